@@ -1,0 +1,153 @@
+#include "common/controles.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "common/nombres.h"
+
+Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) emit Click();
+    });
+}
+
+void Option::setValue(bool v)
+{
+    if (v) {
+        setChecked(true);
+        return;
+    }
+    // An exclusive button cannot be cleared while it is exclusive.
+    const bool exclusif = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusif);
+}
+
+Liste::Liste(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit Click(); });
+}
+
+void Liste::setListIndex(int i)
+{
+    if (i < 0 || i >= count()) i = -1;
+    setCurrentRow(i);
+}
+
+QString Liste::Text() const
+{
+    const QListWidgetItem* e = currentItem();
+    return e && currentRow() >= 0 ? e->text() : QString();
+}
+
+QString Liste::List(int i) const
+{
+    const QListWidgetItem* e = (i >= 0 && i < count()) ? item(i) : nullptr;
+    return e ? e->text() : QString();
+}
+
+void Liste::AddItem(const QString& texte) { addItem(texte); }
+
+void Liste::Clear()
+{
+    const int avant = currentRow();
+    blockSignals(true);
+    clear();
+    blockSignals(false);
+    if (avant >= 0) emit Click();
+}
+
+BarreDefilement::BarreDefilement(Qt::Orientation sens, QWidget* parent) : QScrollBar(sens, parent)
+{
+    QScrollBar::setRange(0, 32767);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (!m_interne) emit Change();
+    });
+}
+
+int BarreDefilement::Value() const { return m_min > m_max ? -value() : value(); }
+
+void BarreDefilement::setValue(int v)
+{
+    const int bas = std::min(m_min, m_max), haut = std::max(m_min, m_max);
+    v = std::clamp(v, bas, haut);
+    QScrollBar::setValue(m_min > m_max ? -v : v);
+}
+
+void BarreDefilement::setValeur(double v)
+{
+    const int bas = std::min(m_min, m_max), haut = std::max(m_min, m_max);
+    if (v != v) return;
+    if (v < bas) v = bas;
+    if (v > haut) v = haut;
+    setValue(VersEntier(v, Value()));
+}
+
+void BarreDefilement::setMin(int m) { appliquer(m, m_max, Value()); }
+void BarreDefilement::setMax(int m) { appliquer(m_min, m, Value()); }
+
+void BarreDefilement::appliquer(int min, int max, int valeur)
+{
+    const int avant = Value();
+    m_min = min;
+    m_max = max;
+    const int bas = std::min(m_min, m_max), haut = std::max(m_min, m_max);
+    valeur = std::clamp(valeur, bas, haut);
+    // Qt's range only runs upward: a downward one is kept negated.
+    m_interne = true;
+    if (m_min > m_max) {
+        QScrollBar::setRange(-m_min, -m_max);
+        QScrollBar::setValue(-valeur);
+    } else {
+        QScrollBar::setRange(m_min, m_max);
+        QScrollBar::setValue(valeur);
+    }
+    m_interne = false;
+    if (Value() != avant) emit Change();
+}
+
+void BarreDefilement::setPas(int petit, int grand)
+{
+    setSingleStep(petit);
+    setPageStep(grand);
+}
+
+Image::Image(const QString& ressource, QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setPicture(ressource);
+}
+
+void Image::setPicture(const QString& ressource)
+{
+    m_ressource = ressource;
+    if (m_ressource.isEmpty()) {
+        clear();
+        return;
+    }
+    if (width() <= 0 || height() <= 0) return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pm(size() * ratio);
+    pm.fill(Qt::transparent);
+    if (m_ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer rendu(m_ressource);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+    } else {
+        QPixmap source(m_ressource);
+        if (!source.isNull()) pm = source.scaled(pm.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    pm.setDevicePixelRatio(ratio);
+    setPixmap(pm);
+}
+
+void Image::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    setPicture(m_ressource);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Controls with the behaviour the calculators were designed for: a write
+// from code raises the same event as a user's action, but only when the
+// value changes.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+
+// Option button: Click runs when it becomes selected, by the user or by
+// setValue(true); clearing it raises nothing.
+class Option : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit Option(const QString& texte, QWidget* parent = nullptr);
+    bool Value() const { return isChecked(); }
+    void setValue(bool v);
+signals:
+    void Click();
+};
+
+// List box: Click runs when the selection changes, by the user or by code;
+// selecting the entry already selected raises nothing. Text() of a list with
+// no selection is the empty text.
+class Liste : public QListWidget {
+    Q_OBJECT
+public:
+    explicit Liste(QWidget* parent = nullptr);
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i); // out of range: no selection
+    QString Text() const;
+    int ListCount() const { return count(); }
+    QString List(int i) const;
+    void AddItem(const QString& texte);
+    void Clear();
+signals:
+    void Click();
+};
+
+// Scroll bar whose range may run downward (Min above Max): the left or top
+// end is always Min, as the user sees it. A Min or Max moved past the
+// position drags the position along, which counts as a change.
+class BarreDefilement : public QScrollBar {
+    Q_OBJECT
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(int Min READ Min WRITE setMin)
+    Q_PROPERTY(int Max READ Max WRITE setMax)
+public:
+    explicit BarreDefilement(Qt::Orientation sens, QWidget* parent = nullptr);
+    int Value() const;
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    // Held to the range; raises Change when the position moves.
+    void setValue(int v);
+    // Rounded half to even; ignored when not finite.
+    void setValeur(double v);
+    void setMin(int m);
+    void setMax(int m);
+    void setPas(int petit, int grand);
+signals:
+    void Change();
+
+private:
+    void appliquer(int min, int max, int valeur);
+    int m_min = 0;
+    int m_max = 32767;
+    bool m_interne = false;
+};
+
+// A picture from the resources, drawn at the control's size.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(const QString& ressource, QWidget* parent = nullptr);
+    void setPicture(const QString& ressource);
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+private:
+    QString m_ressource;
+};

@@ -1,0 +1,304 @@
+#include "common/feuille.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <cmath>
+
+#include "common/controles.h"
+#include "common/twips.h"
+
+// The frame around a calculator: its close box unloads the window.
+class CadreFeuille : public QMdiSubWindow {
+public:
+    explicit CadreFeuille(Feuille* f) : m_feuille(f) { setAttribute(Qt::WA_DeleteOnClose); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (m_feuille) Feuilles::oublier(m_feuille);
+        QMdiSubWindow::closeEvent(e);
+    }
+
+private:
+    QPointer<Feuille> m_feuille;
+};
+
+namespace {
+std::map<QString, Feuilles::Fabrique>& fabriques()
+{
+    static std::map<QString, Feuilles::Fabrique> f;
+    return f;
+}
+std::map<QString, QPointer<Feuille>>& instances()
+{
+    static std::map<QString, QPointer<Feuille>> i;
+    return i;
+}
+QPointer<QMdiArea>& zoneMdi()
+{
+    static QPointer<QMdiArea> z;
+    return z;
+}
+
+// A stored twips value stands while the window is still where it put it;
+// once the user has moved or resized it, the pixels tell.
+float enTwips(float stocke, int pixels) { return Px(stocke) == pixels ? stocke : float(Twips(pixels)); }
+} // namespace
+
+Feuille::Feuille(const QString& nom) : m_nom(nom)
+{
+    setObjectName(nom);
+    setAutoFillBackground(true);
+}
+
+Feuille::~Feuille() { Feuilles::oublier(this); }
+
+float Feuille::Top() const { return m_sous ? enTwips(m_top, m_sous->y()) : m_top; }
+float Feuille::Left() const { return m_sous ? enTwips(m_left, m_sous->x()) : m_left; }
+float Feuille::Width() const { return m_sous ? enTwips(m_width, m_sous->width()) : m_width; }
+float Feuille::Height() const { return m_sous ? enTwips(m_height, m_sous->height()) : m_height; }
+
+void Feuille::setTop(float twips)
+{
+    m_left = Left();
+    m_top = twips;
+    if (m_sous) m_sous->move(m_sous->x(), Px(twips));
+}
+
+void Feuille::setLeft(float twips)
+{
+    m_top = Top();
+    m_left = twips;
+    if (m_sous) m_sous->move(Px(twips), m_sous->y());
+}
+
+void Feuille::setWidth(float twips)
+{
+    m_height = Height();
+    m_width = twips;
+    if (m_sous) m_sous->resize(std::max(Px(twips), 1), m_sous->height());
+}
+
+void Feuille::setHeight(float twips)
+{
+    m_width = Width();
+    m_height = twips;
+    if (m_sous) m_sous->resize(m_sous->width(), std::max(Px(twips), 1));
+}
+
+void Feuille::setCaption(const QString& texte)
+{
+    setWindowTitle(texte);
+    if (m_sous) m_sous->setWindowTitle(texte);
+}
+
+QString Feuille::Caption() const { return windowTitle(); }
+
+void Feuille::Show()
+{
+    if (!m_sous) return;
+    m_sous->show();
+    m_sous->raise();
+    if (QMdiArea* z = m_sous->mdiArea()) z->setActiveSubWindow(m_sous);
+}
+
+void Feuille::Hide()
+{
+    if (m_sous) m_sous->hide();
+}
+
+bool Feuille::estVisible() const { return m_sous && !m_sous->isHidden(); }
+
+void Feuille::setZoneClient(double largeur, double hauteur)
+{
+    resize(Px(largeur), Px(hauteur));
+    setMinimumSize(0, 0);
+}
+
+QLabel* Feuille::etiquette(const QString& nom, const QString& texte, double x, double y, double l, double h)
+{
+    auto* e = new QLabel(texte, this);
+    e->setObjectName(nom);
+    e->setGeometry(RectTwips(x, y, l, h));
+    e->setWordWrap(true);
+    return e;
+}
+
+QLineEdit* Feuille::champ(const QString& nom, double x, double y, double l, double h)
+{
+    auto* c = new QLineEdit(this);
+    c->setObjectName(nom);
+    c->setGeometry(RectTwips(x, y, l, h));
+    return c;
+}
+
+QLineEdit* Feuille::resultat(const QString& nom, double x, double y, double l, double h, std::uint32_t fond)
+{
+    QLineEdit* c = champ(nom, x, y, l, h);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::ClickFocus);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, CouleurVB(fond));
+    p.setColor(QPalette::Text, Qt::black);
+    c->setPalette(p);
+    return c;
+}
+
+Option* Feuille::option(const QString& nom, const QString& texte, double x, double y, double l, double h,
+                        QWidget* groupe)
+{
+    auto* o = new Option(texte, groupe ? groupe : this);
+    o->setObjectName(nom);
+    o->setGeometry(RectTwips(x, y, l, h));
+    return o;
+}
+
+QPushButton* Feuille::bouton(const QString& nom, const QString& texte, double x, double y, double l, double h)
+{
+    auto* b = new QPushButton(texte, this);
+    b->setObjectName(nom);
+    b->setGeometry(RectTwips(x, y, l, h));
+    return b;
+}
+
+Liste* Feuille::liste(const QString& nom, double x, double y, double l, double h, const QStringList& elements)
+{
+    auto* li = new Liste(this);
+    li->setObjectName(nom);
+    li->setGeometry(RectTwips(x, y, l, h));
+    li->blockSignals(true);
+    li->addItems(elements);
+    li->blockSignals(false);
+    return li;
+}
+
+BarreDefilement* Feuille::defilement(const QString& nom, Qt::Orientation sens, double x, double y, double l,
+                                     double h, int min, int max, int petitPas, int grandPas)
+{
+    auto* b = new BarreDefilement(sens, this);
+    b->setObjectName(nom);
+    b->setGeometry(RectTwips(x, y, l, h));
+    b->blockSignals(true);
+    b->setMin(min);
+    b->setMax(max);
+    b->setPas(petitPas, grandPas);
+    b->blockSignals(false);
+    return b;
+}
+
+QGroupBox* Feuille::cadre(const QString& nom, const QString& titre, double x, double y, double l, double h,
+                          QWidget* parent)
+{
+    auto* c = new QGroupBox(titre, parent ? parent : this);
+    c->setObjectName(nom);
+    c->setGeometry(RectTwips(x, y, l, h));
+    return c;
+}
+
+Image* Feuille::image(const QString& nom, const QString& ressource, double x, double y, double l, double h,
+                      QWidget* parent)
+{
+    auto* i = new Image(QString(), parent ? parent : this);
+    i->setObjectName(nom);
+    i->setGeometry(RectTwips(x, y, l, h));
+    i->setPicture(ressource);
+    return i;
+}
+
+void Feuille::surChange(QLineEdit* c, std::function<void()> gestionnaire)
+{
+    connect(c, &QLineEdit::textChanged, this, [g = std::move(gestionnaire)](const QString&) { g(); });
+}
+
+void Feuilles::enregistrer(const QString& nom, Fabrique f) { fabriques()[nom] = std::move(f); }
+
+bool Feuilles::existe(const QString& nom) { return fabriques().count(nom) > 0; }
+
+QStringList Feuilles::classes()
+{
+    QStringList l;
+    for (const auto& [nom, f] : fabriques()) l << nom;
+    return l;
+}
+
+Feuille* Feuilles::feuille(const QString& nom)
+{
+    auto& inst = instances();
+    if (auto it = inst.find(nom); it != inst.end() && it->second) return it->second;
+    auto fab = fabriques().find(nom);
+    if (fab == fabriques().end()) return nullptr;
+
+    Feuille* f = fab->second();
+    auto* sous = new CadreFeuille(f);
+    sous->setWidget(f);
+    sous->setWindowTitle(f->windowTitle());
+    if (!f->windowIcon().isNull()) sous->setWindowIcon(f->windowIcon());
+    if (QMdiArea* z = zoneMdi()) z->addSubWindow(sous);
+    // The frame around the design's client area.
+    const QStyle* st = sous->style();
+    const int bord = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sous);
+    const int titre = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sous);
+    sous->resize(f->width() + 2 * bord, f->height() + titre + bord);
+    f->m_sous = sous;
+    f->m_chargee = true;
+    f->m_width = float(Twips(sous->width()));
+    f->m_height = float(Twips(sous->height()));
+    inst[nom] = f;
+    // A loaded window is visible; it is shown before its load handler runs so
+    // that the handler sees its controls as the user will.
+    sous->show();
+    f->Form_Load();
+    if (!f->m_chargee) return nullptr; // its own load unloaded it
+    sous->setWindowTitle(f->windowTitle());
+    return f;
+}
+
+bool Feuilles::estChargee(const QString& nom) { return siChargee(nom) != nullptr; }
+
+Feuille* Feuilles::siChargee(const QString& nom)
+{
+    auto it = instances().find(nom);
+    return it != instances().end() ? it->second.data() : nullptr;
+}
+
+QStringList Feuilles::chargees()
+{
+    QStringList l;
+    for (const auto& [nom, f] : instances())
+        if (f) l << nom;
+    return l;
+}
+
+void Feuilles::decharger(const QString& nom)
+{
+    Feuille* f = siChargee(nom);
+    if (!f) return;
+    oublier(f);
+    // Deleted once the event loop takes over again: the window may be
+    // unloaded from inside one of its own handlers.
+    if (QMdiSubWindow* s = f->m_sous) {
+        s->hide();
+        if (QMdiArea* z = s->mdiArea()) z->removeSubWindow(s);
+        s->deleteLater();
+    } else {
+        f->deleteLater();
+    }
+}
+
+void Feuilles::oublier(Feuille* f)
+{
+    if (!f) return;
+    f->m_chargee = false;
+    auto it = instances().find(f->m_nom);
+    if (it != instances().end() && (it->second == f || !it->second)) instances().erase(it);
+}
+
+void Feuilles::setZone(QMdiArea* zone) { zoneMdi() = zone; }
+QMdiArea* Feuilles::zone() { return zoneMdi(); }

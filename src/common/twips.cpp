@@ -1,0 +1,16 @@
+#include "common/twips.h"
+
+#include <cmath>
+
+int Px(double twips) { return int(std::lround(twips / TwipsParPixel)); }
+double Twips(int pixels) { return pixels * TwipsParPixel; }
+
+QRect RectTwips(double x, double y, double largeur, double hauteur)
+{
+    return QRect(Px(x), Px(y), Px(largeur), Px(hauteur));
+}
+
+QColor CouleurVB(std::uint32_t bbggrr)
+{
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}

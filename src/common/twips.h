@@ -1,0 +1,28 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <cstdint>
+
+// Window geometry is kept in twips as the calculators were designed:
+// 15 twips a pixel at 96 logical dpi.
+constexpr double TwipsParPixel = 15.0;
+
+int Px(double twips);
+double Twips(int pixels);
+QRect RectTwips(double x, double y, double largeur, double hauteur);
+
+// Colours are written &HBBGGRR (blue in the high byte), as in the designs.
+QColor CouleurVB(std::uint32_t bbggrr);
+
+// The pale backgrounds of locked fields, and the open-field colours.
+namespace Couleurs {
+constexpr std::uint32_t Cyan = 0xFFFF80;     // locked result
+constexpr std::uint32_t JaunePale = 0xFFFFC0; // locked, lighter
+constexpr std::uint32_t Creme = 0xC0E0FF;     // locked, warm
+constexpr std::uint32_t Blanc = 0xFFFFFF;     // open input
+constexpr std::uint32_t VertPale = 0xC0FFC0;  // open input
+constexpr std::uint32_t BleuFonce = 0x800000;
+constexpr std::uint32_t Bleu = 0xFF0000;
+constexpr std::uint32_t Rouge = 0x0000FF;
+constexpr std::uint32_t GrisClair = 0xE0E0E0;
+} // namespace Couleurs

@@ -1,0 +1,224 @@
+#include "frame/MDIOndaric.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWindow>
+
+#include "common/centrages.h"
+#include "common/controles.h"
+#include "common/feuille.h"
+#include "common/twips.h"
+#include "frame/menus.h"
+
+namespace {
+
+// The workbench picture is shown at its own size, top left, with the
+// workspace colour beyond it when the window grows.
+class ZoneEtabli : public QMdiArea {
+public:
+    explicit ZoneEtabli(QWidget* parent) : QMdiArea(parent)
+    {
+        QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
+        m_etabli = QPixmap(1280, 942);
+        m_etabli.fill(palette().color(QPalette::Dark));
+        if (rendu.isValid()) {
+            QPainter p(&m_etabli);
+            p.setRenderHint(QPainter::Antialiasing);
+            rendu.render(&p, QRectF(0, 0, 1280, 942));
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(viewport());
+            p.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+            p.drawPixmap(0, 0, m_etabli);
+        }
+        Q_UNUSED(e);
+    }
+
+private:
+    QPixmap m_etabli;
+};
+
+float enTwips(float stocke, int pixels) { return Px(stocke) == pixels ? stocke : float(Twips(pixels)); }
+
+} // namespace
+
+MDIOndaric::MDIOndaric(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDIOndaric"));
+    setWindowTitle(QStringLiteral("Velmor  : Tessaly"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    m_zone = new ZoneEtabli(this);
+    m_zone->setObjectName(QStringLiteral("ZoneMDI"));
+    setCentralWidget(m_zone);
+    Feuilles::setZone(m_zone);
+    construireMenus();
+}
+
+MDIOndaric::~MDIOndaric()
+{
+    if (Feuilles::zone() == m_zone) Feuilles::setZone(nullptr);
+}
+
+void MDIOndaric::construireMenus()
+{
+    for (const Menu& m : ArbreDesMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.texte));
+        menu->setObjectName(QString::fromUtf8(m.nom));
+        menu->menuAction()->setObjectName(QString::fromUtf8(m.nom));
+        for (const ElementMenu& e : m.elements) {
+            QAction* a = menu->addAction(QString::fromUtf8(e.texte));
+            const QString nom = QString::fromUtf8(e.nom);
+            a->setObjectName(nom);
+            // A calculator that is not in this build yet keeps its place in
+            // the menu, greyed.
+            a->setEnabled(!e.fenetre || Feuilles::existe(QString::fromUtf8(e.fenetre)));
+            connect(a, &QAction::triggered, this, [this, nom] { Menu_Click(nom); });
+        }
+    }
+}
+
+QSize MDIOndaric::cadre() const
+{
+    // Before the first show the frame is only known from the native window.
+    if (const QWindow* w = windowHandle()) {
+        const QMargins m = w->frameMargins();
+        return QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+    return frameGeometry().size() - geometry().size();
+}
+
+float MDIOndaric::Top() const { return enTwips(m_top, frameGeometry().y()); }
+float MDIOndaric::Left() const { return enTwips(m_left, frameGeometry().x()); }
+float MDIOndaric::Width() const { return enTwips(m_width, frameGeometry().width()); }
+float MDIOndaric::Height() const { return enTwips(m_height, frameGeometry().height()); }
+
+void MDIOndaric::setTop(float twips)
+{
+    m_left = Left();
+    m_top = twips;
+    move(frameGeometry().x(), Px(twips));
+}
+
+void MDIOndaric::setLeft(float twips)
+{
+    m_top = Top();
+    m_left = twips;
+    move(Px(twips), frameGeometry().y());
+}
+
+void MDIOndaric::setWidth(float twips)
+{
+    m_height = Height();
+    m_width = twips;
+    resize(Px(twips) - cadre().width(), height());
+}
+
+void MDIOndaric::setHeight(float twips)
+{
+    m_width = Width();
+    m_height = twips;
+    resize(width(), Px(twips) - cadre().height());
+}
+
+void MDIOndaric::MDIForm_Load()
+{
+    if (!windowHandle()) create();
+    setWidth(19470);
+    setHeight(15000);
+    setWindowTitle(QStringLiteral("Velmor : Tessaly V21.5.0 du 20 Janvier 2021"));
+    CentrerEcran(*this);
+    CacherFeuilles();
+}
+
+void MDIOndaric::CacherFeuilles()
+{
+    for (const char* nom : OrdreDeDechargement()) Feuilles::decharger(QString::fromUtf8(nom));
+}
+
+void MDIOndaric::MenuQuitter_Click()
+{
+    // Ends at once: nothing to save, nothing to ask.
+    QApplication::exit(0);
+}
+
+void MDIOndaric::Menu_Click(const QString& nom)
+{
+    for (const Menu& m : ArbreDesMenus())
+        for (const ElementMenu& e : m.elements)
+            if (nom == QString::fromUtf8(e.nom)) {
+                if (!e.fenetre)
+                    MenuQuitter_Click();
+                else
+                    ouvrir(e);
+                return;
+            }
+}
+
+void MDIOndaric::ouvrir(const ElementMenu& e)
+{
+    CacherFeuilles();
+    const QString nomW = QString::fromUtf8(e.fenetre);
+    // Every reference goes through the registry, which loads the window
+    // (load handler included) when it is not loaded: a step may load it.
+    auto W = [&] { return Feuilles::feuille(nomW); };
+    auto spires = [] { return Feuilles::feuille(QString::fromUtf8(FenetreSpires)); };
+    for (const Etape& pas : e.etapes) {
+        switch (pas.pas) {
+        case Pas::Montrer:
+            if (Feuille* f = W()) f->Show();
+            break;
+        case Pas::Centrer:
+            if (Feuille* f = W()) CentrerFeuille(*this, *f);
+            break;
+        case Pas::Haut:
+            if (Feuille* f = W()) f->setTop(pas.valeur);
+            break;
+        case Pas::Gauche:
+            if (Feuille* f = W()) f->setLeft(pas.valeur);
+            break;
+        case Pas::Largeur:
+            if (Feuille* f = W()) f->setWidth(pas.valeur);
+            break;
+        case Pas::Hauteur:
+            if (Feuille* f = W()) f->setHeight(pas.valeur);
+            break;
+        case Pas::MontrerSpires:
+            if (Feuille* s = spires()) s->Show();
+            break;
+        case Pas::SpiresHaut:
+            if (Feuille* s = spires()) s->setTop(pas.valeur);
+            break;
+        case Pas::SpiresGauche:
+            if (Feuille* s = spires()) s->setLeft(pas.valeur);
+            break;
+        case Pas::PlacerDipole:
+            if (Feuille* f = W()) {
+                f->setLeft((Width() - f->Width()) / 5);
+                f->setTop((Height() - f->Height()) / 4);
+                if (Feuille* s = spires()) {
+                    s->Show();
+                    s->setTop(f->Top() + 500);
+                    s->setLeft(f->Left() + f->Width() + 500);
+                }
+            }
+            break;
+        case Pas::Defilement:
+            if (Feuille* f = W())
+                if (auto* b = f->findChild<BarreDefilement*>(QString::fromUtf8(pas.controle))) b->setValeur(pas.valeur);
+            break;
+        case Pas::IndexListe:
+            if (Feuille* f = W())
+                if (auto* l = f->findChild<Liste*>(QString::fromUtf8(pas.controle))) l->setListIndex(int(pas.valeur));
+            break;
+        }
+    }
+}
