@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "common/controles.h"
+#include "common/twips.h"
+
+TEST(BarreDefilement, PlageMontanteBorneLaValeur)
+{
+    BarreDefilement b(Qt::Horizontal);
+    b.setMin(0);
+    b.setMax(100);
+    QSignalSpy change(&b, &BarreDefilement::Change);
+    b.setValue(30);
+    b.setValue(30);
+    EXPECT_EQ(change.count(), 1) << "the same position raises nothing";
+    b.setValue(500);
+    EXPECT_EQ(b.Value(), 100);
+    b.setValeur(2.5);
+    EXPECT_EQ(b.Value(), 2) << "halves to the even neighbour";
+    b.setValeur(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(b.Value(), 2);
+    b.setValeur(-1e300);
+    EXPECT_EQ(b.Value(), 0);
+}
+
+TEST(BarreDefilement, MinimumAuDessusDeLaPositionLaFaitMonter)
+{
+    BarreDefilement b(Qt::Horizontal);
+    b.setMin(0);
+    b.setMax(100);
+    b.setValue(10);
+    QSignalSpy change(&b, &BarreDefilement::Change);
+    b.setMin(40);
+    EXPECT_EQ(b.Value(), 40);
+    EXPECT_EQ(change.count(), 1) << "the move counts as a change";
+    b.setMin(20);
+    EXPECT_EQ(b.Value(), 40);
+    EXPECT_EQ(change.count(), 1);
+}
+
+TEST(BarreDefilement, PlageDescendante)
+{
+    BarreDefilement b(Qt::Vertical);
+    b.setMax(0);
+    b.setMin(500);
+    EXPECT_EQ(b.Min(), 500);
+    EXPECT_EQ(b.Max(), 0);
+    b.setValue(120);
+    EXPECT_EQ(b.Value(), 120);
+    EXPECT_EQ(b.property("Value").toInt(), 120);
+    // The top end is Min: moving the thumb up raises the value.
+    b.triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(b.Value(), 500);
+    b.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(b.Value(), 499);
+    QSignalSpy change(&b, &BarreDefilement::Change);
+    b.setMin(300);
+    EXPECT_EQ(b.Value(), 300);
+    EXPECT_EQ(change.count(), 1);
+    b.setProperty("Value", 9999);
+    EXPECT_EQ(b.Value(), 300);
+}
+
+TEST(Option, ClickALaSelectionSeulement)
+{
+    QWidget groupe;
+    auto* a = new Option("a", &groupe);
+    auto* b = new Option("b", &groupe);
+    QSignalSpy clicA(a, &Option::Click), clicB(b, &Option::Click);
+    a->setValue(true);
+    b->setValue(true);
+    EXPECT_EQ(clicA.count(), 1);
+    EXPECT_EQ(clicB.count(), 1);
+    EXPECT_FALSE(a->Value());
+    b->setValue(false);
+    EXPECT_FALSE(b->Value()) << "an exclusive option can be cleared from code";
+    EXPECT_EQ(clicB.count(), 1) << "clearing raises nothing";
+    b->click();
+    EXPECT_EQ(clicB.count(), 2);
+}
+
+TEST(Liste, ClickQuandLaSelectionChange)
+{
+    Liste l;
+    l.addItems({"Ohms", "KOhms", "MOhms"});
+    QSignalSpy clic(&l, &Liste::Click);
+    EXPECT_EQ(l.Text(), QString()) << "no selection reads empty";
+    l.setListIndex(1);
+    l.setListIndex(1);
+    EXPECT_EQ(clic.count(), 1);
+    EXPECT_EQ(l.Text(), QStringLiteral("KOhms"));
+    l.setListIndex(7);
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(l.Text(), QString());
+    EXPECT_EQ(l.List(9), QString());
+}
+
+TEST(Twips, PixelsEtCouleurs)
+{
+    EXPECT_EQ(Px(19470), 1298);
+    EXPECT_EQ(Px(15), 1);
+    EXPECT_EQ(CouleurVB(0xFFFF80), QColor(0x80, 0xFF, 0xFF));
+    EXPECT_EQ(CouleurVB(0xC0E0FF), QColor(0xFF, 0xE0, 0xC0));
+}
