@@ -1,0 +1,111 @@
+// The life of a window: loaded on first reference with its load handler run
+// before anything written into it lands, visible once loaded, unloaded by
+// its close box, loaded afresh on the next reference.
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "appli.h"
+#include "frame/MDIOndaric.h"
+
+namespace {
+
+// A receiving window, as a coil-turns calculator is for the filters.
+class Receveur : public Feuille {
+public:
+    static constexpr const char* Nom = "EssaiReceveur";
+    static inline int chargements = 0;
+    static inline QStringList journal;
+    QLineEdit* TxtS;
+    QLineEdit* TxtN;
+    Receveur() : Feuille(QString::fromUtf8(Nom))
+    {
+        setZoneClient(3000, 1500);
+        TxtS = champ("TxtS", 100, 100, 1000, 300);
+        TxtN = resultat("TxtN", 100, 500, 1000, 300);
+        surChange(TxtS, [this] { Calculer(); });
+    }
+    void Form_Load() override
+    {
+        ++chargements;
+        journal << "load";
+        TxtS->setText("10");
+    }
+    void Calculer()
+    {
+        journal << "calc " + TxtS->text();
+        TxtN->setText(TxtS->text() + "!");
+    }
+};
+
+// A writer, as a filter is.
+class Ecrivain : public Feuille {
+public:
+    static constexpr const char* Nom = "EssaiEcrivain";
+    Ecrivain() : Feuille(QString::fromUtf8(Nom)) { setZoneClient(3000, 1500); }
+    void Form_Load() override { Feuilles::de<Receveur>()->TxtS->setText("265"); }
+};
+
+} // namespace
+
+ONDARIC_FEUILLE(Receveur)
+ONDARIC_FEUILLE(Ecrivain)
+
+class VieDesFenetres : public Appli {
+protected:
+    void SetUp() override
+    {
+        Appli::SetUp();
+        Receveur::chargements = 0;
+        Receveur::journal.clear();
+    }
+};
+
+TEST_F(VieDesFenetres, UneEcritureChargeDAbordLaFenetre)
+{
+    Feuilles::feuille("EssaiEcrivain");
+    Feuille* r = fenetre("EssaiReceveur");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->estVisible());
+    EXPECT_EQ(Receveur::journal, (QStringList{"load", "calc 10", "calc 265"}));
+    EXPECT_EQ(texte("EssaiReceveur", "TxtN"), QStringLiteral("265!"));
+    // Writing the text it already holds raises nothing.
+    Feuilles::de<Receveur>()->TxtS->setText("265");
+    EXPECT_EQ(Receveur::journal.size(), 3);
+}
+
+TEST_F(VieDesFenetres, LaCaseDeFermetureDechargeEtLaReferenceSuivanteRecharge)
+{
+    QPointer<Feuille> r = Feuilles::feuille("EssaiReceveur");
+    saisir("EssaiReceveur", "TxtS", "42");
+    r->cadreMdi()->close();
+    EXPECT_FALSE(r->estChargee());
+    EXPECT_FALSE(Feuilles::estChargee("EssaiReceveur"));
+    Feuilles::feuille("EssaiEcrivain");
+    EXPECT_EQ(Receveur::chargements, 2);
+    EXPECT_EQ(texte("EssaiReceveur", "TxtN"), QStringLiteral("265!")) << "no value of the closed window survives";
+}
+
+TEST_F(VieDesFenetres, CacherFeuillesNeDechargePasLesFenetresHorsDeSaListe)
+{
+    // Only the program's own windows are in its unload order.
+    Feuilles::feuille("EssaiReceveur");
+    principale()->CacherFeuilles();
+    EXPECT_TRUE(Feuilles::estChargee("EssaiReceveur"));
+    Feuilles::decharger("EssaiReceveur");
+    EXPECT_FALSE(Feuilles::estChargee("EssaiReceveur"));
+    Feuilles::decharger("EssaiReceveur");
+}
+
+TEST_F(VieDesFenetres, GeometrieEnTwips)
+{
+    Feuille* r = Feuilles::feuille("EssaiReceveur");
+    r->setWidth(8325);
+    r->setTop(2000);
+    r->setLeft(1200);
+    EXPECT_FLOAT_EQ(r->Width(), 8325);
+    EXPECT_FLOAT_EQ(r->Top(), 2000);
+    EXPECT_FLOAT_EQ(r->Left(), 1200);
+    EXPECT_EQ(r->cadreMdi()->width(), 555);
+    EXPECT_EQ(r->cadreMdi()->x(), 80);
+}
