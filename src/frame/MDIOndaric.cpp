@@ -16,6 +16,9 @@
 
 namespace {
 
+// Beyond the picture: the dark of the bench's drawers.
+const QColor Fond(0x1c, 0x20, 0x26);
+
 // The workbench picture is shown at its own size, top left, with the
 // workspace colour beyond it when the window grows.
 class ZoneEtabli : public QMdiArea {
@@ -24,7 +27,7 @@ public:
     {
         QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
         m_etabli = QPixmap(1280, 942);
-        m_etabli.fill(palette().color(QPalette::Dark));
+        m_etabli.fill(Fond);
         if (rendu.isValid()) {
             QPainter p(&m_etabli);
             p.setRenderHint(QPainter::Antialiasing);
@@ -37,7 +40,7 @@ protected:
     {
         {
             QPainter p(viewport());
-            p.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+            p.fillRect(viewport()->rect(), Fond);
             p.drawPixmap(0, 0, m_etabli);
         }
         Q_UNUSED(e);
@@ -78,6 +81,7 @@ void MDIOndaric::construireMenus()
             QAction* a = menu->addAction(QString::fromUtf8(e.texte));
             const QString nom = QString::fromUtf8(e.nom);
             a->setObjectName(nom);
+            if (e.fenetre) a->setProperty("fenetre", QString::fromUtf8(e.fenetre));
             // A calculator that is not in this build yet keeps its place in
             // the menu, greyed.
             a->setEnabled(!e.fenetre || Feuilles::existe(QString::fromUtf8(e.fenetre)));
