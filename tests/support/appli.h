@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <vector>
 
 #include "common/controles.h"
 #include "common/feuille.h"
 #include "common/messages.h"
+
+// Test names and failure messages show texts as texts.
+inline void PrintTo(const QString& t, std::ostream* os) { *os << '"' << t.toStdString() << '"'; }
 
 class MDIOndaric;
 class QAction;
