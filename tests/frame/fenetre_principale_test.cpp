@@ -50,10 +50,11 @@ TEST_F(FenetrePrincipale, DouzeMenusQuitterEtQuaranteDeuxFenetres)
 TEST_F(FenetrePrincipale, UnElementActifAUneFenetreConstruite)
 {
     for (const Menu& m : ArbreDesMenus())
-        for (const ElementMenu& e : m.elements)
-            if (e.fenetre)
-                EXPECT_EQ(action(QString::fromUtf8(e.nom))->isEnabled(), Feuilles::existe(QString::fromUtf8(e.fenetre)))
-                    << e.nom;
+        for (const ElementMenu& e : m.elements) {
+            if (!e.fenetre) continue;
+            EXPECT_EQ(action(QString::fromUtf8(e.nom))->isEnabled(), Feuilles::existe(QString::fromUtf8(e.fenetre)))
+                << e.nom;
+        }
 }
 
 TEST_F(FenetrePrincipale, AproposEstCentreAvecSesTextes)

@@ -1,0 +1,248 @@
+#include "antennas/AntennesHighQLoop.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "common/controles.h"
+#include "common/nombres.h"
+#include "common/twips.h"
+
+ONDARIC_FEUILLE(AntennesHighQLoop)
+
+namespace {
+// Layout in pixels of the design, turned into client-area twips by T(): the
+// window is dense, so it is drawn in an 8-point font.
+constexpr double T(double pixels) { return pixels * 15; }
+constexpr double Marge = 8;
+constexpr double HautChamp = 20;
+constexpr double PasLigne = 25;
+// inputs
+constexpr double EntreeEtiquetteL = 154;
+constexpr double EntreeChampX = 164, EntreeChampL = 56;
+// geometry results; the inductance, written to 15 digits, gets a wider field
+constexpr double GeoX = 232;
+constexpr double GeoChampX = 376, GeoChampFin = 450;
+constexpr double InductanceChampX = 332;
+// picture: the drawing is 123 x 227
+constexpr double SchemaX = 460, SchemaL = 123, SchemaH = 227;
+// frequency blocks, right of the icon
+constexpr double BlocX = 84, BlocFin = 583;
+constexpr double BlocPas = (BlocFin - BlocX) / 4;
+constexpr double BlocChampL = BlocPas - 6;
+constexpr double BlocMinY = 246, BlocMaxY = 368;
+
+std::optional<double> stricte(const QLineEdit* c) { return LectureStricte(c->text()); }
+
+void centrer(QLineEdit* c) { c->setAlignment(Qt::AlignCenter); }
+} // namespace
+
+AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
+{
+    setZoneClient(8865, 7560);
+    QFont police = font();
+    police.setPointSize(8);
+    setFont(police);
+    setWindowIcon(QIcon(":/pictures/antenneshighqloop_icone.svg"));
+
+    auto entree = [&](const QString& nom, const QString& texte, int ligne) {
+        const double y = Marge + ligne * PasLigne;
+        etiquette("Lbl" + nom.mid(3), texte, T(Marge), T(y + 2), T(EntreeEtiquetteL), T(16));
+        QLineEdit* c = champ(nom, T(EntreeChampX), T(y), T(EntreeChampL), T(HautChamp));
+        centrer(c);
+        return c;
+    };
+    TxtFreqMin = entree("TxtFreqMin", "Fréquence Mini en MHz", 0);
+    TxtFreqMax = entree("TxtFreqMax", "Fréquence Maxi en MHz", 1);
+    TxtDeltaFMin = entree("TxtDeltaFMin", "DeltaF Mini en KHz", 2);
+    TxtDeltaFMax = entree("TxtDeltaFMax", "DeltaF Maxi en KHz", 3);
+    TxtPuissance = entree("TxtPuissance", "Puissance utilisée en Watts", 4);
+
+    constexpr double ListeY = 138, ListeL = 102, ListeH = 80;
+    constexpr double ListeDroiteX = Marge + ListeL + 10;
+    etiquette("LblLambdaSur", "Lambda sur ...", T(Marge), T(ListeY), T(ListeL), T(16));
+    etiquette("LblNbreCotes", "Nombre de cotes", T(ListeDroiteX), T(ListeY), T(ListeL), T(16));
+    const QStringList fractions{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
+    LstLambdaSur = liste("LstLambdaSur", T(Marge), T(ListeY + 17), T(ListeL), T(ListeH), fractions);
+    LstNbreCotes = liste("LstNbreCotes", T(ListeDroiteX), T(ListeY + 17), T(ListeL), T(ListeH),
+                         {"3", "4", "6", "8"});
+
+    auto geometrie = [&](const QString& nom, const QString& texte, int ligne, double champX) {
+        const double y = Marge + ligne * PasLigne;
+        etiquette("Lbl" + nom.mid(3), texte, T(GeoX), T(y + 2), T(champX - GeoX - 2), T(16));
+        QLineEdit* c = resultat(nom, T(champX), T(y), T(GeoChampFin - champX), T(HautChamp),
+                                Couleurs::JaunePale);
+        centrer(c);
+        return c;
+    };
+    TxtFreqMoy = geometrie("TxtFreqMoy", "Fréquence Moy en MHz", 0, GeoChampX);
+    TxtLambdaMoy = geometrie("TxtLambdaMoy", "Lambda moy en m", 1, GeoChampX);
+    TxtDeltaFMoy = geometrie("TxtDeltaFMoy", "DeltaF Moy en kHz", 2, GeoChampX);
+    TxtLongueurCote = geometrie("TxtLongueurCote", "Longueur cote en cm", 3, GeoChampX);
+    TxtRayon = geometrie("TxtRayon", "Rayon de la loop en cm", 4, GeoChampX);
+    TxtSurface = geometrie("TxtSurface", "Surface de la loop en m²", 5, GeoChampX);
+    TxtInductance = geometrie("TxtInductance", "Inductance en µH", 6, InductanceChampX);
+
+    BtnCalculer = bouton("BtnCalculer", "Calculer", T(GeoX), T(Marge + 7 * PasLigne + 10),
+                         T(GeoChampFin - GeoX), T(32));
+
+    image("PictureLoop", ":/pictures/antenneshighqloop_schema.svg", T(SchemaX), T(Marge), T(SchemaL),
+          T(SchemaH));
+
+    FreqMinChamps = blocFonctionnement("_FreqMin", "Fonctionnement à la fréquence minimum", BlocMinY);
+    FreqMaxChamps = blocFonctionnement("_FreqMax", "Fonctionnement à la fréquence maximum", BlocMaxY);
+
+    const double iconeY = (BlocMinY + BlocMaxY + 108) / 2 - 32;
+    image("PictureIcone", ":/pictures/antenneshighqloop_icone.svg", T(Marge), T(iconeY), T(64), T(64));
+
+    surChange(TxtFreqMin, [this] { TxtFreqMin_Change(); });
+    surChange(TxtFreqMax, [this] { TxtFreqMax_Change(); });
+    surChange(TxtDeltaFMin, [this] { TxtDeltaFMin_Change(); });
+    surChange(TxtDeltaFMax, [this] { TxtDeltaFMax_Change(); });
+    surChange(TxtPuissance, [this] { TxtPuissance_Change(); });
+    connect(LstNbreCotes, &Liste::Click, this, [this] { LstNbreCotes_Click(); });
+    connect(LstLambdaSur, &Liste::Click, this, [this] { LstLambdaSur_Click(); });
+    connect(BtnCalculer, &QPushButton::clicked, this, [this] { BtnCalculer_Click(); });
+}
+
+AntennesHighQLoop::ChampsFonctionnement
+AntennesHighQLoop::blocFonctionnement(const QString& suffixe, const QString& titre, double haut)
+{
+    auto* trait = new QFrame(this);
+    trait->setObjectName("Line" + suffixe);
+    trait->setGeometry(RectTwips(T(BlocX), T(haut), T(BlocFin - BlocX), T(3)));
+    trait->setAutoFillBackground(true);
+    QPalette p = trait->palette();
+    p.setColor(QPalette::Window, CouleurVB(Couleurs::BleuFonce));
+    trait->setPalette(p);
+
+    QLabel* entete = etiquette("LblTitre" + suffixe, titre, T(BlocX), T(haut + 5), T(BlocFin - BlocX), T(22));
+    QFont grand = entete->font();
+    grand.setPointSize(12);
+    grand.setBold(true);
+    entete->setFont(grand);
+    QPalette pe = entete->palette();
+    pe.setColor(QPalette::WindowText, CouleurVB(Couleurs::Bleu));
+    entete->setPalette(pe);
+
+    ChampsFonctionnement b{};
+    struct Place {
+        QLineEdit** champ;
+        const char* nom;
+        const char* texte;
+    };
+    const Place places[] = {
+        {&b.q, "TxtQ", "Q"},           {&b.xl, "TxtXL", "XL"},
+        {&b.rr, "TxtRR", "RR"},        {&b.rl, "TxtRL", "RL"},
+        {&b.vc, "TxtVC", "Vc"},        {&b.il, "TxtIL", "IL"},
+        {&b.efficacite, "TxtNeta", "Efficacite"}, {&b.condensateur, "TxtCf", "Condensateur F"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const double x = BlocX + (i % 4) * BlocPas;
+        const double y = haut + 30 + (i / 4) * 42;
+        const QString nom = QString::fromLatin1(places[i].nom) + suffixe;
+        QLabel* e = etiquette("Lbl" + nom.mid(3), places[i].texte, T(x), T(y), T(BlocChampL), T(15));
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QLineEdit* c = resultat(nom, T(x), T(y + 16), T(BlocChampL), T(HautChamp), Couleurs::JaunePale);
+        centrer(c);
+        *places[i].champ = c;
+    }
+    QFont gras = b.condensateur->font();
+    gras.setBold(true);
+    b.condensateur->setFont(gras);
+    return b;
+}
+
+void AntennesHighQLoop::Form_Load()
+{
+    setCaption("Calcul des High Q Loop");
+    m_entrees.nbreSpires = 1;
+    TxtFreqMin->setText(FormatGeneral(3.5));
+    TxtFreqMax->setText(FormatGeneral(10.15));
+    TxtDeltaFMin->setText(FormatGeneral(4.2));
+    TxtDeltaFMax->setText(FormatGeneral(7.6));
+    LstNbreCotes->setListIndex(3);
+    LstLambdaSur->setListIndex(9);
+    TxtPuissance->setText("100");
+    BtnCalculer->click();
+}
+
+// A text that does not read as a number is refused like an out-of-range
+// one: the value accepted before stays in force.
+
+void AntennesHighQLoop::TxtFreqMin_Change()
+{
+    const auto f = stricte(TxtFreqMin);
+    if (f && *f > 0) m_entrees.freqMin = *f * 1e6;
+}
+
+void AntennesHighQLoop::TxtFreqMax_Change()
+{
+    const double f = LectureSouple(TxtFreqMax->text());
+    const auto mini = stricte(TxtFreqMin);
+    const auto valeur = stricte(TxtFreqMax);
+    if (f > 0 && mini && *mini < f && valeur) m_entrees.freqMax = *valeur * 1e6;
+}
+
+void AntennesHighQLoop::TxtDeltaFMin_Change()
+{
+    const auto d = stricte(TxtDeltaFMin);
+    if (d && *d > 0) m_entrees.deltaFMin = *d * 1000;
+}
+
+void AntennesHighQLoop::TxtDeltaFMax_Change()
+{
+    const auto d = stricte(TxtDeltaFMax);
+    const auto mini = stricte(TxtDeltaFMin);
+    if (d && mini && *d > *mini) m_entrees.deltaFMax = *d * 1000;
+}
+
+void AntennesHighQLoop::TxtPuissance_Change()
+{
+    const auto p = stricte(TxtPuissance);
+    if (LectureSouple(TxtPuissance->text()) > 0 && p) m_entrees.puissance = *p;
+}
+
+void AntennesHighQLoop::LstNbreCotes_Click()
+{
+    if (const auto n = LectureStricte(LstNbreCotes->Text())) m_entrees.nbreCotes = VersEntier(*n);
+}
+
+void AntennesHighQLoop::LstLambdaSur_Click()
+{
+    if (const auto k = LectureStricte(LstLambdaSur->Text())) m_entrees.lambdaSur = VersEntier(*k);
+}
+
+void AntennesHighQLoop::BtnCalculer_Click()
+{
+    const auto r = CalculerLoop(m_entrees);
+    if (!r) return;
+    TxtFreqMoy->setText(r->txtFreqMoy);
+    TxtLambdaMoy->setText(r->txtLambdaMoy);
+    TxtDeltaFMoy->setText(r->txtDeltaFMoy);
+    TxtLongueurCote->setText(r->txtLongueurCote);
+    TxtRayon->setText(r->txtRayon);
+    TxtSurface->setText(r->txtSurface);
+    TxtInductance->setText(r->txtInductance);
+    CalculerFminFmax(*r);
+}
+
+void AntennesHighQLoop::CalculerFminFmax(const ResultatsLoop& r)
+{
+    const std::pair<const ChampsFonctionnement*, const TextesFonctionnement*> blocs[] = {
+        {&FreqMinChamps, &r.txtMin}, {&FreqMaxChamps, &r.txtMax}};
+    for (const auto& [c, t] : blocs) {
+        c->q->setText(t->q);
+        c->xl->setText(t->xl);
+        c->rr->setText(t->rr);
+        c->rl->setText(t->rl);
+        c->vc->setText(t->vc);
+        c->il->setText(t->il);
+        c->efficacite->setText(t->efficacite);
+        c->condensateur->setText(t->condensateur);
+    }
+}
