@@ -1,0 +1,266 @@
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QtTest/QTest>
+
+#include "appli.h"
+#include "common/twips.h"
+#include "frame/MDIOndaric.h"
+
+namespace {
+
+const QString Fen = "Transformateur";
+
+class Transfo : public Appli {
+protected:
+    void SetUp() override
+    {
+        Appli::SetUp();
+        menu("mnuCalcTransfo");
+        ASSERT_NE(fenetre(Fen), nullptr);
+    }
+    QString t(const QString& nom) const { return texte(Fen, nom); }
+    QString t(const char* nom, int i) const { return texte(Fen, QStringLiteral("%1(%2)").arg(nom).arg(i)); }
+    void s(const QString& nom, const QString& valeur) { saisir(Fen, nom, valeur); }
+    void s(const char* nom, int i, const QString& valeur) { saisir(Fen, QStringLiteral("%1(%2)").arg(nom).arg(i), valeur); }
+    bool visible(const QString& nom) const { return controle(Fen, nom)->isVisibleTo(fenetre(Fen)); }
+    Liste* tole() const { return controle<Liste>(Fen, "LstTole"); }
+    // A mouse click on an entry of the list, as the user makes it.
+    void clicTole(int i)
+    {
+        QListWidget* l = tole();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+    }
+    QColor fond(const QString& nom) const { return controle(Fen, nom)->palette().color(QPalette::Base); }
+    // Everything the core computation writes.
+    QStringList noyau() const
+    {
+        QStringList r;
+        for (const char* nom : {"TxtPertes", "TxtSec", "TxtSecBrute", "Txta", "TxtSpiresPrimaire", "TxtDiamFilPrim"})
+            r << t(nom);
+        for (int i = 0; i < 4; ++i) r << t("TxtSpires", i) << t("TxtDiamFil", i);
+        return r;
+    }
+};
+
+TEST_F(Transfo, OuvertureCentreeAvecLesValeursParDefaut)
+{
+    Feuille* f = fenetre(Fen);
+    EXPECT_EQ(f->Caption(), QString::fromUtf8("Calcul de transformateur à 50Hz"));
+    EXPECT_EQ(f->Left(), (principale()->Width() - f->Width()) / 2.0f);
+
+    struct Cas { const char* nom; const char* attendu; };
+    const Cas cas[] = {
+        {"TxtNbreEnrSec", "2"}, {"TxtUSec(0)", "18"}, {"TxtIsec(0)", "5"}, {"TxtUSec(1)", "18"},
+        {"TxtIsec(1)", "5"}, {"TxtPap(0)", "90"}, {"TxtPap(1)", "90"}, {"TxtPuissApp", "180"},
+        {"TxtPuisPrim", "198.82"}, {"TxtPertes", "3.6 W/Kg"}, {"TxtSec", "15.51"}, {"TxtSecBrute", "18.61"},
+        {"Txta", "2.15"}, {"TxtSpires(0)", "46.1"}, {"TxtSpires(1)", "46.1"}, {"TxtSpiresPrimaire", "564.5"},
+        {"TxtDiamFil(0)", "1.348"}, {"TxtDiamFil(1)", "1.348"}, {"TxtDiamFilPrim", "0.619"},
+        {"Label17(0)", "Usec(0)"}, {"Label7(1)", "Spires "}, {"Label25(0)", "Diamètre mm"}, {"TxtCoefficient", "a"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(t(c.nom), QString::fromUtf8(c.attendu)) << c.nom;
+
+    EXPECT_EQ(tole()->ListIndex(), 0);
+    EXPECT_EQ(tole()->count(), 3);
+    EXPECT_EQ(tole()->List(2), QString::fromUtf8("Orientée"));
+    EXPECT_TRUE(visible("TxtUSec(1)"));
+    EXPECT_TRUE(visible("Label25(1)"));
+    EXPECT_FALSE(visible("TxtUSec(2)"));
+    EXPECT_FALSE(visible("Label17(3)"));
+    EXPECT_EQ(fond("TxtPuisPrim"), CouleurVB(0xFFFF00));
+    EXPECT_EQ(fond("TxtUSec(0)"), CouleurVB(0xFFFFFF));
+    EXPECT_EQ(fond("LstTole"), CouleurVB(0xFFFFFF));
+}
+
+TEST_F(Transfo, QualitesDeTole)
+{
+    struct Cas { int tole; QStringList attendu; };
+    const Cas cas[] = {
+        {1, {"1.1 à 1.6 W/Kg", "15.51", "15.51", "1.96", "677.4", "0.619", "55.4", "1.348", "55.4", "1.348"}},
+        {2, {"0.6 W/Kg", "15.51", "12.4", "1.76", "846.7", "0.619", "69.2", "1.348", "69.2", "1.348"}},
+        {0, {"3.6 W/Kg", "15.51", "18.61", "2.15", "564.5", "0.619", "46.1", "1.348", "46.1", "1.348"}},
+    };
+    for (const Cas& c : cas) {
+        clicTole(c.tole);
+        EXPECT_EQ(noyau().mid(0, 10), c.attendu) << c.tole;
+    }
+}
+
+TEST_F(Transfo, LesPuissancesToutDeSuiteLeNoyauAuClicSurLaListe)
+{
+    s("TxtUSec", 1, "24");
+    EXPECT_EQ(t("TxtPap", 1), "120");
+    EXPECT_EQ(t("TxtPuissApp"), "210");
+    EXPECT_EQ(t("TxtPuisPrim"), "231.44"); // 90.7333 % between 100 and 250 VA
+    EXPECT_EQ(t("TxtSpires", 1), "46.1");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "564.5");
+
+    // A click on the entry already selected recomputes.
+    clicTole(0);
+    EXPECT_EQ(t("TxtSec"), "16.73");
+    EXPECT_EQ(t("TxtSpires", 0), "42.7");
+    EXPECT_EQ(t("TxtSpires", 1), "56.9");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "522.3");
+    EXPECT_EQ(t("TxtDiamFil", 1), "1.456"); // 120 VA: 3 A/mm²
+    EXPECT_EQ(t("TxtDiamFilPrim"), "0.731"); // 231.44 VA: 2.5 A/mm²
+}
+
+TEST_F(Transfo, UneLigneEnCoursDeSaisieGardeSaPuissance)
+{
+    s("TxtIsec", 1, "");
+    EXPECT_EQ(t("TxtPap", 1), "90");
+    EXPECT_EQ(t("TxtPuissApp"), "180");
+    s("TxtIsec", 1, "2");
+    EXPECT_EQ(t("TxtPap", 1), "36");
+    EXPECT_EQ(t("TxtPuissApp"), "126");
+
+    // Emptied of both its voltage and its current, the row holds nothing.
+    s("TxtUSec", 1, "");
+    s("TxtIsec", 1, "");
+    EXPECT_EQ(t("TxtPap", 1), "");
+    EXPECT_EQ(t("TxtPuissApp"), "90");
+    EXPECT_EQ(t("TxtPuisPrim"), "101.12");
+}
+
+// Lowering the winding count empties the rows: no stale power stays behind
+// in the total or the primary.
+TEST_F(Transfo, MoinsDEnroulementsVideLesLignesEtLesPuissances)
+{
+    s("TxtNbreEnrSec", "1");
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(visible(QStringLiteral("TxtIsec(%1)").arg(i)));
+    EXPECT_TRUE(visible("TxtIsec(0)"));
+    for (const char* nom : {"TxtUSec", "TxtIsec", "TxtPap", "TxtSpires", "TxtDiamFil"})
+        EXPECT_EQ(t(nom, 0), "") << nom;
+    EXPECT_EQ(t("TxtPuissApp"), "");
+    EXPECT_EQ(t("TxtPuisPrim"), "");
+
+    s("TxtUSec", 0, "18");
+    EXPECT_EQ(t("TxtPuissApp"), "");
+    s("TxtIsec", 0, "5");
+    EXPECT_EQ(t("TxtPuissApp"), "90");
+    EXPECT_EQ(t("TxtPuisPrim"), "101.12");
+
+    // Back to 2: the second row comes back empty and adds nothing.
+    s("TxtNbreEnrSec", "2");
+    EXPECT_TRUE(visible("TxtUSec(1)"));
+    s("TxtUSec", 0, "18");
+    s("TxtIsec", 0, "5");
+    EXPECT_EQ(t("TxtPuissApp"), "90");
+}
+
+TEST_F(Transfo, NombreDEnroulementsTenuDeZeroAQuatre)
+{
+    struct Cas { const char* texte; int lignes; };
+    const Cas cas[] = {{"4", 4}, {"7", 4}, {"1e9", 4}, {"2.5", 2}, {"3.5", 4}, {"-3", 0}, {"x", 0}, {"0.6", 1}};
+    for (const Cas& c : cas) {
+        s("TxtNbreEnrSec", c.texte);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(visible(QStringLiteral("TxtUSec(%1)").arg(i)), i < c.lignes) << c.texte << " row " << i;
+    }
+    s("TxtNbreEnrSec", "4");
+    for (int i = 0; i < 4; ++i) {
+        s("TxtUSec", i, "12");
+        s("TxtIsec", i, "2.5");
+    }
+    EXPECT_EQ(t("TxtPuissApp"), "120");
+    clicTole(2);
+    EXPECT_EQ(t("TxtSpires", 3), "57.1");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "1047.5");
+}
+
+TEST_F(Transfo, ResetVideToutEtLeClicSurLaListeNeCalculeRien)
+{
+    cliquer(Fen, "BtnReset");
+    EXPECT_EQ(t("TxtNbreEnrSec"), "");
+    for (const char* nom : {"TxtPuissApp", "TxtDiamFilPrim", "TxtSpiresPrimaire", "TxtPuisPrim"}) EXPECT_EQ(t(nom), "") << nom;
+    EXPECT_EQ(t("TxtSec"), "15.51"); // the core texts stay
+    EXPECT_EQ(t("Txta"), "2.15");
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(visible(QStringLiteral("TxtPap(%1)").arg(i)));
+    EXPECT_EQ(fond("LstTole"), CouleurVB(0xFFFF00));
+    EXPECT_EQ(fond("TxtSec"), CouleurVB(0xFFFF00));
+
+    // Without a power, a quality gives its loss text and no core.
+    clicTole(2);
+    EXPECT_EQ(t("TxtPertes"), "0.6 W/Kg");
+    EXPECT_EQ(t("TxtSecBrute"), "18.61");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "");
+
+    // The earlier powers are gone: only the new row counts.
+    s("TxtNbreEnrSec", "2");
+    s("TxtUSec", 1, "12");
+    s("TxtIsec", 1, "1");
+    EXPECT_EQ(t("TxtPuissApp"), "12");
+    EXPECT_EQ(t("TxtPuisPrim"), "16.82");
+    EXPECT_EQ(fond("LstTole"), CouleurVB(0xFFFFFF));
+    clicTole(1);
+    EXPECT_EQ(t("TxtSpires", 0), ""); // an empty row gets neither turns nor wire
+    EXPECT_EQ(t("TxtDiamFil", 0), "");
+    EXPECT_EQ(t("TxtSpires", 1), "119.8"); // below 25 VA: no copper allowance
+    EXPECT_EQ(t("TxtDiamFil", 1), "0.564");
+}
+
+TEST_F(Transfo, UneLigneSansTensionNaNiSpiresNiFil)
+{
+    s("TxtUSec", 1, "");
+    EXPECT_EQ(t("TxtPap", 1), "90"); // the current is still there
+    clicTole(1);
+    EXPECT_EQ(t("TxtSpires", 0), "55.4");
+    EXPECT_EQ(t("TxtDiamFil", 0), "1.348");
+    EXPECT_EQ(t("TxtSpires", 1), "");
+    EXPECT_EQ(t("TxtDiamFil", 1), "");
+}
+
+TEST_F(Transfo, PuissanceNegativeOuNulleSansNoyau)
+{
+    const QStringList avant = noyau();
+    s("TxtIsec", 0, "-5");
+    s("TxtIsec", 1, "-5");
+    EXPECT_EQ(t("TxtPuissApp"), "-180");
+    EXPECT_EQ(t("TxtPuisPrim"), "-300");
+    clicTole(0);
+    EXPECT_EQ(noyau(), avant);
+
+    s("TxtIsec", 1, "5");
+    EXPECT_EQ(t("TxtPuissApp"), "0");
+    clicTole(1);
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "564.5");
+}
+
+TEST_F(Transfo, AuDelaDesTables)
+{
+    s("TxtNbreEnrSec", "1");
+    s("TxtUSec", 0, "220");
+    s("TxtIsec", 0, "10");
+    EXPECT_EQ(t("TxtPuisPrim"), "2340.42"); // 94 %
+    clicTole(2);
+    EXPECT_EQ(t("TxtDiamFil", 0), "2.523");  // 2 A/mm²
+    EXPECT_EQ(t("TxtDiamFilPrim"), "2.602");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "232.7"); // no copper allowance above 1000 VA
+
+    s("TxtIsec", 0, "0.01");
+    EXPECT_EQ(t("TxtPuisPrim"), "3.66"); // 2.2 VA at 60 %
+    clicTole(0);
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "3920.6");
+    EXPECT_EQ(t("TxtDiamFilPrim"), "0.072");
+}
+
+TEST_F(Transfo, DesNombresDemesuresNAffichentNiInfNiNan)
+{
+    s("TxtNbreEnrSec", "4");
+    s("TxtUSec", 0, "1e308");
+    s("TxtIsec", 0, "1e308");
+    s("TxtUSec", 1, "1e200");
+    s("TxtIsec", 1, "1e100");
+    s("TxtUSec", 2, "1e-300");
+    s("TxtIsec", 2, "1e-300");
+    clicTole(1);
+    clicTole(2);
+    cliquer(Fen, "BtnReset");
+    clicTole(0);
+    for (QLineEdit* c : fenetre(Fen)->findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(c->text().contains("inf", Qt::CaseInsensitive)) << c->objectName().toStdString();
+        EXPECT_FALSE(c->text().contains("nan", Qt::CaseInsensitive)) << c->objectName().toStdString();
+    }
+}
+
+} // namespace
