@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QApplication>
 
 #include "appli.h"
 #include "common/centrages.h"
@@ -124,4 +126,13 @@ TEST(Centrage, SurLaTailleExterieureSansBorne)
     CentrerFeuille(principale, large);
     EXPECT_FLOAT_EQ(large.Left(), -765);
     EXPECT_FLOAT_EQ(large.Top(), -500);
+}
+
+TEST_F(FenetrePrincipale, QuitterTermineSansRienDemander)
+{
+    menu("MenuLogiciel");
+    QTimer::singleShot(0, [this] { menu("MenuQuitter"); });
+    // The event loop ends at once, with no question asked.
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(messages.empty());
 }
