@@ -250,7 +250,7 @@ void CircuitsOscillants::Calculer()
         ResultatCircuit r;
         if (circuit) {
             r = CalculCircuit(*circuit, m_F, m_R, m_L, m_C);
-            // Overflow, a negative L*C or a value that is not finite: the
+            // Overflow, a negative R, L or C or a value that is not finite: the
             // previous results stay as they are.
             if (r.etat == ResultatCircuit::Etat::Impossible) return;
         }

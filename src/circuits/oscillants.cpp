@@ -97,8 +97,11 @@ ResultatCircuit CalculCircuit(Circuit c, double F, double R, double L, double C)
     }
     if (manque) return r; // ValeurNulle
 
-    // A negative L*C is no real pair of reactances (and has no resonance).
-    if (champs.inductance && champs.capacite && L * C < 0) {
+    // No resistor, coil or capacitor has a negative value: the formulas would
+    // give a negative impedance or frequency, or the root of a negative L*C,
+    // and a magnitude taken from them would go with a phase off by half a
+    // turn. Such an input is unusable, like a value that is not finite.
+    if ((champs.resistance && R < 0) || (champs.inductance && L < 0) || (champs.capacite && C < 0)) {
         r.etat = Etat::Impossible;
         return r;
     }
@@ -148,9 +151,6 @@ ResultatCircuit CalculCircuit(Circuit c, double F, double R, double L, double C)
         break;
     }
 
-    // A magnitude: the parallel formulas keep the sign of a negative value
-    // typed for R, L or C, an impedance never has one.
-    r.Z = std::abs(r.Z);
     const bool fini = std::isfinite(r.Z) && std::isfinite(r.phi) &&
                       (!r.resonance || std::isfinite(*r.resonance * 100));
     r.etat = fini ? Etat::Calcule : Etat::Impossible;

@@ -35,7 +35,7 @@ struct ResultatCircuit {
     enum class Etat {
         Calcule,      // Z and phi hold the new results
         ValeurNulle,  // a value the circuit needs is 0: keep the old results
-        Impossible,   // not computable (negative L*C, overflow): change nothing
+        Impossible,   // negative or not finite value, overflow: change nothing
     };
     Etat etat = Etat::ValeurNulle;
     double Z = 0;                       // ohms

@@ -268,12 +268,28 @@ TEST_F(CircuitsOscillantsTest, CalculImpossibleLaisseLesResultats)
         saisir(W, nom, ancien);
         EXPECT_EQ(textesResultats(), avant);
     }
-    // Negative inductance and capacitance together keep L*C positive:
-    // computed, the magnitude positive.
+    // A negative resistance, or L and C both negative (L*C positive), is no
+    // circuit either: no magnitude with a phase off by half a turn.
+    saisir(W, "TxtRes", "-1");
+    EXPECT_EQ(textesResultats(), avant);
+    saisir(W, "TxtRes", "1");
     saisir(W, "TxtInd", "-3");
     saisir(W, "TxtCapa", "-100");
-    EXPECT_FALSE(texte(W, "TxtImp").isEmpty());
-    EXPECT_FALSE(texte(W, "TxtImp").startsWith("-"));
+    EXPECT_EQ(textesResultats(), avant);
+    saisir(W, "TxtInd", "3");
+    saisir(W, "TxtCapa", "100");
+    EXPECT_EQ(textesResultats(), avant);
+
+    // "RC Série" would give a negative characteristic frequency.
+    entrer("RC Série", "1", "MHz", "1000", "Ohms", QString(), "µH", "1", "nF");
+    const QStringList rc = textesResultats();
+    ASSERT_EQ(rc[3], "1449275.36");
+    saisir(W, "TxtRes", "-1000");
+    EXPECT_EQ(textesResultats(), rc);
+    // The resistance kept in the field closed for "LC Série" plays no part.
+    choisir("LstCalcul", "LC Série");
+    saisir(W, "TxtInd", "3");
+    EXPECT_EQ(texte(W, "TxtImp"), Multiplicateur(CalculCircuit(Circuit::LCSerie, 1e6, 0, 3e-6, 1e-9).Z));
 }
 
 TEST_F(CircuitsOscillantsTest, RouvrirRepartDesValeursParDefaut)

@@ -195,13 +195,22 @@ TEST(Oscillants, CalculsImpossibles)
     EXPECT_EQ(CalculCircuit(Circuit::RCSerie, 1e6, 1e-160, 0, 1e-160).etat, Etat::Impossible);
 }
 
-TEST(Oscillants, ImpedanceJamaisNegative)
+TEST(Oscillants, ValeurNegativeInutilisable)
 {
-    // Negative values typed: the magnitude stays that of the positive circuit.
-    EXPECT_EQ(CalculCircuit(Circuit::RCParallele, 1e6, -1000, 0, 1e-9).Z,
-              CalculCircuit(Circuit::RCParallele, 1e6, 1000, 0, 1e-9).Z);
-    EXPECT_GT(CalculCircuit(Circuit::RLParallele, 1e6, 50, -1e-6, 0).Z, 0);
-    EXPECT_GT(CalculCircuit(Circuit::RLSerieCParallele, 1e6, 10, -1e-6, -1e-9).Z, 0);
+    // A negative R, L or C would give a negative impedance (parallel kinds), a
+    // negative characteristic frequency ("RC Série") or a phase off by half a
+    // turn: never a result, even when L and C are both negative.
+    for (int k = 0; k < 7; ++k) {
+        const Circuit c = static_cast<Circuit>(k);
+        const ChampsCircuit utiles = ChampsUtiles(c);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(CalculCircuit(c, 1e6, -10, 1e-6, 1e-9).etat, utiles.resistance ? Etat::Impossible : Etat::Calcule);
+        EXPECT_EQ(CalculCircuit(c, 1e6, 10, -1e-6, 1e-9).etat, utiles.inductance ? Etat::Impossible : Etat::Calcule);
+        EXPECT_EQ(CalculCircuit(c, 1e6, 10, 1e-6, -1e-9).etat, utiles.capacite ? Etat::Impossible : Etat::Calcule);
+    }
+    EXPECT_EQ(CalculCircuit(Circuit::RLSerieCParallele, 1e6, 10, -1e-6, -1e-9).etat, Etat::Impossible);
+    // A needed value at 0 still counts as missing, whatever the others hold.
+    EXPECT_EQ(CalculCircuit(Circuit::RLCSerie, 1e6, -10, 1e-6, 0).etat, Etat::ValeurNulle);
 }
 
 TEST(Oscillants, TextesDesCircuits)
