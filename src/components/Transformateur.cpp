@@ -227,16 +227,17 @@ void Transformateur::LigneModifiee()
 
 void Transformateur::effacerPuissances()
 {
+    // Only the texts go: the core of the last design can still be
+    // recomputed for another lamination from the primary power it had.
     m_TxtPuissApp->setText(QString());
     m_TxtPuisPrim->setText(QString());
-    m_P1 = 0;
 }
 
 void Transformateur::PuissApparente()
 {
     const std::span<const double> lignes(m_Papp.data(), std::size_t(m_N));
     if (std::all_of(lignes.begin(), lignes.end(), [](double p) { return p == 0; })) {
-        // No row holds a power: no total, and nothing for the core.
+        // No row holds a power: no total on screen.
         effacerPuissances();
         return;
     }
@@ -283,7 +284,6 @@ void Transformateur::BtnReset_Click()
     m_TxtDiamFilPrim->setText(QString());
     m_TxtSpiresPrimaire->setText(QString());
     m_TxtPuisPrim->setText(QString());
-    m_P1 = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{m_TxtPuissApp, m_TxtPertes, m_TxtSec, m_TxtSecBrute, m_Txta,
                                                       m_TxtPuisPrim, m_TxtSpiresPrimaire, m_TxtDiamFilPrim, m_LstTole})
         fond(w, FondResultat);

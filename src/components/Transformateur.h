@@ -69,6 +69,6 @@ private:
     std::array<double, Lignes> m_I{};
     // Apparent power of each row, as long as the row shows it.
     std::array<double, Lignes> m_Papp{};
-    double m_P1 = 0; // VA drawn by the primary; 0 while no row has a power
+    double m_P1 = 0; // VA drawn by the primary, as last computed
     double m_B = 0;  // T
 };

@@ -58,7 +58,8 @@ double DensiteCourant(double puissance)
 
 std::optional<double> DiametreFil(double section)
 {
-    if (!std::isfinite(section) || section <= 0) return std::nullopt;
+    if (!std::isfinite(section) || section < 0) return std::nullopt;
+    if (section == 0) return 0.0; // also for -0, which would be written "-0"
     return 2 * std::sqrt(section / Pi());
 }
 

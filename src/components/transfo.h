@@ -25,13 +25,13 @@ double PerteFil(double puissance);
 // 500, 1000 VA) belonging to the lower step; 2 A/mm^2 above 500 VA.
 double DensiteCourant(double puissance);
 
-// Diameter (mm) of the round copper wire of a section in mm^2; nothing
-// for a section that is not a positive finite number.
+// Diameter (mm) of the round copper wire of a section in mm^2 (0 for no
+// current); nothing for a negative or infinite section.
 std::optional<double> DiametreFil(double section);
 
 // Wire diameter of a winding: the current is the power shown for it
 // divided by its voltage, the density is chosen by its stored power.
-// Nothing for a voltage of 0, or a current that gives no section.
+// Nothing for a voltage of 0, or a current that gives a negative section.
 std::optional<double> DiametreEnroulement(double puissanceAffichee, double tension,
                                           double puissanceStockee);
 

@@ -56,12 +56,13 @@ TEST(TransfoFil, DiametreDuFilRond)
     const double p1 = 180 / NetaTransfo(180);
     EXPECT_EQ(T(*DiametreEnroulement(p1, TensionPrimaire, p1), 3), "0.619");
 
-    EXPECT_FALSE(DiametreFil(0));
     EXPECT_FALSE(DiametreFil(-1));
     EXPECT_FALSE(DiametreFil(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(DiametreFil(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(DiametreEnroulement(90, 0, 90)); // a winding of 0 V: no division
-    EXPECT_FALSE(DiametreEnroulement(0, 18, 0));  // no power shown: no wire
+    // No power shown: no current, a wire of 0 (never "-0").
+    EXPECT_EQ(T(*DiametreEnroulement(0, 18, 0), 3), "0");
+    EXPECT_EQ(T(*DiametreEnroulement(0, -18, 0), 3), "0");
     EXPECT_FALSE(DiametreEnroulement(-90, 18, -90));
 }
 

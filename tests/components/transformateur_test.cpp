@@ -168,7 +168,7 @@ TEST_F(Transfo, NombreDEnroulementsTenuDeZeroAQuatre)
     EXPECT_EQ(t("TxtSpiresPrimaire"), "1047.5");
 }
 
-TEST_F(Transfo, ResetVideToutEtLeClicSurLaListeNeCalculeRien)
+TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
 {
     cliquer(Fen, "BtnReset");
     EXPECT_EQ(t("TxtNbreEnrSec"), "");
@@ -179,11 +179,14 @@ TEST_F(Transfo, ResetVideToutEtLeClicSurLaListeNeCalculeRien)
     EXPECT_EQ(fond("LstTole"), CouleurVB(0xFFFF00));
     EXPECT_EQ(fond("TxtSec"), CouleurVB(0xFFFF00));
 
-    // Without a power, a quality gives its loss text and no core.
+    // The list still knows the primary power last computed (198.82 VA).
     clicTole(2);
     EXPECT_EQ(t("TxtPertes"), "0.6 W/Kg");
-    EXPECT_EQ(t("TxtSecBrute"), "18.61");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "");
+    EXPECT_EQ(t("TxtSecBrute"), "12.4");
+    EXPECT_EQ(t("Txta"), "1.76");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "846.7");
+    EXPECT_EQ(t("TxtDiamFilPrim"), "0.619");
+    EXPECT_EQ(t("TxtPuisPrim"), "");
 
     // The earlier powers are gone: only the new row counts.
     s("TxtNbreEnrSec", "2");
@@ -197,6 +200,12 @@ TEST_F(Transfo, ResetVideToutEtLeClicSurLaListeNeCalculeRien)
     EXPECT_EQ(t("TxtDiamFil", 0), "");
     EXPECT_EQ(t("TxtSpires", 1), "119.8"); // below 25 VA: no copper allowance
     EXPECT_EQ(t("TxtDiamFil", 1), "0.564");
+
+    // A voltage without a current: turns, and a wire for no current.
+    s("TxtUSec", 0, "6");
+    clicTole(1);
+    EXPECT_EQ(t("TxtSpires", 0), "59.9");
+    EXPECT_EQ(t("TxtDiamFil", 0), "0");
 }
 
 TEST_F(Transfo, UneLigneSansTensionNaNiSpiresNiFil)
