@@ -33,6 +33,9 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 
     // Inputs and results on the left, the coil and its formulas on the right.
     const double xLabel = 240, lLabel = 2520, xChamp = 2880;
+    // The results run to twelve digits and more for large inductances on thin
+    // formers: wider than the inputs, as wide as the scroll bar.
+    const double lResultat = 2400;
     etiquette("Label1", QString::fromUtf8("Valeur de self recherchée"), xLabel, 270, lLabel, 300);
     m_TxtS = champ("TxtS", xChamp, 210, 1560, 375);
     Police(m_TxtS, true);
@@ -46,7 +49,7 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
     Police(m_TxtF, false);
 
     etiquette("Label3", "Espacement entre spires", xLabel, 1710, lLabel, 300);
-    m_HscrlE = defilement("HscrlE", Qt::Horizontal, xChamp, 1740, 2400, 255, 0, 100, 1, 10);
+    m_HscrlE = defilement("HscrlE", Qt::Horizontal, xChamp, 1740, lResultat, 255, 0, 100, 1, 10);
     m_TxtE = resultat("TxtE", xChamp, 2070, 1000, 330, Couleurs::JaunePale);
 
     etiquette("Label4", QString::fromUtf8("Diamètre intérieur (mm)"), xLabel, 2670, lLabel, 300);
@@ -55,10 +58,10 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 
     QLabel* titreN = etiquette("Label6", "Nombre de spires", xLabel, 3270, lLabel, 300);
     Police(titreN, true);
-    m_TxtN = resultat("TxtN", xChamp, 3210, 1560, 375);
+    m_TxtN = resultat("TxtN", xChamp, 3210, lResultat, 375);
     Police(m_TxtN, true);
     etiquette("Label9", "Longueur en mm", xLabel, 3750, lLabel, 300);
-    m_TxtL = resultat("TxtL", xChamp, 3690, 1560, 375);
+    m_TxtL = resultat("TxtL", xChamp, 3690, lResultat, 375);
 
     QLabel* astuce = etiquette("Label5", QString::fromUtf8("Faire varier les valeurs avec les potenciomètres"),
                                xLabel, 4260, 5040, 300);

@@ -17,14 +17,17 @@ FiltreK::FiltreK(const ModeleFiltreK& modele) : Feuille(QString::fromUtf8(modele
     setZoneClient(largeur, modele.hauteurClient);
 
     const double xLabel = 180, lLabel = 3000, xChamp = 3240, lChamp = 1620, h = 330;
+    // « 127.323954 micro» and the like: the results need more room than the
+    // inputs, and the icon stands only beside the inputs.
+    const double lResultat = 2400;
     etiquette("Label1", QString::fromUtf8("Impédance de charge en Ohms"), xLabel, 210, lLabel, h);
     m_TxtZCharge = champ("TxtZCharge", xChamp, 180, lChamp, h);
     etiquette("Label2", QString::fromUtf8("Fréquence de coupure en Hz"), xLabel, 600, lLabel, h);
     m_TxtFreq = champ("TxtFreq", xChamp, 570, lChamp, h);
     etiquette("Label3", "Self en Henry", xLabel, 1020, lLabel, h);
-    m_TxtSelf = resultat("TxtSelf", xChamp, 990, lChamp, h, Couleurs::Cyan);
+    m_TxtSelf = resultat("TxtSelf", xChamp, 990, lResultat, h, Couleurs::Cyan);
     etiquette("Label4", QString::fromUtf8("Capacité en Farad"), xLabel, 1410, lLabel, h);
-    m_TxtCapa = resultat("TxtCapa", xChamp, 1380, lChamp, h, Couleurs::Cyan);
+    m_TxtCapa = resultat("TxtCapa", xChamp, 1380, lResultat, h, Couleurs::Cyan);
 
     image("ImageIcone", QString::fromUtf8(modele.icone), largeur - 780, 180, 600, 600);
     setWindowIcon(QIcon(QString::fromUtf8(modele.icone)));

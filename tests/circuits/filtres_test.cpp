@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 
 #include "appli.h"
@@ -157,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasFiltre{"menuFiltrePasseBas", "FiltrePasseBas", "2500", "1,5", " 795.774715 ", " 127.323954 micro",
                   "OptmH", "795774.715", "1.75", "1", "980733477161.2", " 2010503628180.5"}),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Filtres, LesResultatsLongsSeLisentEnEntier)
+{
+    // 2500 ohms at «1,5» Hz: the longest prefix word in the capacitance and
+    // a coil of twelve-digit turns; none of it may scroll out of its field.
+    menu("menuFiltrePasseBas");
+    saisir(Bas, "TxtFreq", "1,5");
+    const struct {
+        QString fenetre;
+        const char* nom;
+    } champs[] = {{Bas, "TxtSelf"}, {Bas, "TxtCapa"}, {Spires, "TxtN"}, {Spires, "TxtL"}};
+    for (const auto& c : champs) {
+        const QLineEdit* e = champ(c.fenetre, c.nom);
+        ASSERT_NE(e, nullptr) << c.nom;
+        const int largeurTexte = QFontMetrics(e->font()).horizontalAdvance(e->text());
+        // Frame and inner margins take a few pixels on each side.
+        EXPECT_LE(largeurTexte + 12, e->width()) << c.nom << " " << e->text().toStdString();
+    }
+    EXPECT_EQ(texte(Bas, "TxtCapa"), " 127.323954 micro");
+    EXPECT_EQ(texte(Spires, "TxtL"), " 2010503628180.5");
+}
 
 TEST_F(Filtres, OuvertureAvecLaBobineVisible)
 {
