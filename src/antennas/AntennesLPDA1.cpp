@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,6 +31,8 @@ constexpr double HChamp = 330;
 constexpr double HauteLibelle = 420, DecalageLibelle = (HauteLibelle - HChamp) / 2;
 constexpr double YBande2 = 3840, YBande3 = 6120, YBande4 = 7680;
 constexpr double LargeurClient = 15720, HauteurClient = 9600;
+// Height of the browser's band, added to the window while it is shown.
+constexpr double HauteurNavigateur = HauteurClient - YBande4;
 
 constexpr std::uint32_t FondResultat = 0xFFFFC0;
 constexpr std::uint32_t FondAide = 0xC0E0FF;
@@ -81,7 +84,9 @@ QPlainTextEdit* note(QWidget* parent, const QString& nom, const QString& texte, 
 
 AntennesLPDA1::AntennesLPDA1() : Feuille(Nom)
 {
-    setZoneClient(LargeurClient, HauteurClient);
+    // Opens on the three design steps; the browser's band is added below
+    // them when the browser is reached.
+    setZoneClient(LargeurClient, YBande4);
     setCaption(QStringLiteral("Eléments de base pour le calcul de la LPDA"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/antenneslpda1_icone.svg")));
     construireEtape1();
@@ -92,7 +97,8 @@ AntennesLPDA1::AntennesLPDA1() : Feuille(Nom)
     // Steps 2 and 3 share the boom picture: their line stops short of it.
     ligne(this, QStringLiteral("Line2"), 0, YBande3, XDessin - 120);
     ligne(this, QStringLiteral("Line4"), XBouton - 120, YBande3, LargeurClient - XBouton + 120);
-    ligne(this, QStringLiteral("Line3"), 0, YBande4, LargeurClient);
+    Line3 = ligne(this, QStringLiteral("Line3"), 0, YBande4, LargeurClient);
+    Line3->hide();
 }
 
 QLineEdit* AntennesLPDA1::saisie(const QString& nom, const QString& libelle, double y, bool verrouille)
@@ -240,6 +246,12 @@ void AntennesLPDA1::construireNavigateur()
     TxtEspacement = resultat(QStringLiteral("TxtEspacement"), XLibelle + Pas, y0 + 660, 1800, HChamp, FondResultat);
     TxtDiametre = resultat(QStringLiteral("TxtDiamètre"), XLibelle + 2 * Pas, y0 + 660, 1800, HChamp, FondResultat);
     cacher({LblDimBrin, LblEspacement, LblDiametre, TxtLongBrin, TxtEspacement, TxtDiametre});
+    // Stands in the place of the element fields until "Afficher" fills them.
+    LblAideNavigateur = etiquette(QStringLiteral("LblAideNavigateur"),
+                                  QStringLiteral("Cliquer sur « Afficher » pour parcourir les éléments, du plus long "
+                                                 "au plus court : longueur, espacement et diamètre de chacun."),
+                                  XLibelle, y0 + 450, 3 * Pas - 240, 2 * HChamp);
+    LblAideNavigateur->hide();
 
     BtnAfficher = bouton(QStringLiteral("BtnAfficher"), QStringLiteral("Afficher"), XBouton, y0 + 90, LBouton,
                          HBouton);
@@ -262,6 +274,7 @@ void AntennesLPDA1::Form_Load()
     cacher({BtnSuite1, BtnSuite2, BtnSuite3, BtnRetour1, BtnRetour2, BtnRetour3, BtnRetour4, BtnPrecedent,
             BtnSuivant, BtnAfficher, Text1, Text2});
     montrer({Frame1});
+    BandeNavigateur(false);
 
     TxtFreqMin->setText(QStringLiteral("10"));
     TxtFreqMax->setText(QStringLiteral("30"));
@@ -332,6 +345,8 @@ void AntennesLPDA1::TxtTheta_Change()
     if (OptRhoOpt->Value()) {
         m_sigma = m_rhoOpt;
         TxtRho->setText(FormatBlanc(m_rhoOpt));
+        // The written text holds 15 digits; Rho is the optimum itself.
+        m_sigma = m_rhoOpt;
     } else {
         const double r = LectureSouple(TxtRho->text());
         if (Lpda::RhoAcceptable(r, m_rhoOpt)) m_sigma = r;
@@ -445,8 +460,10 @@ void AntennesLPDA1::BtnSuite2_Click()
 
 void AntennesLPDA1::BtnSuite3_Click()
 {
+    BandeNavigateur(true);
     montrer({BtnPrecedent, BtnSuivant, BtnAfficher, BtnRetour4, Frame1});
     cacher({BtnCalculer3, BtnRetour3, BtnSuite3, Text1, Text2});
+    LblAideNavigateur->setVisible(TxtLongBrin->isHidden());
 }
 
 void AntennesLPDA1::BtnRetour1_Click()
@@ -472,6 +489,7 @@ void AntennesLPDA1::BtnRetour4_Click()
     montrer({BtnCalculer3, BtnRetour3});
     cacher({LblDimBrin, LblEspacement, LblDiametre, TxtLongBrin, TxtEspacement, TxtDiametre, BtnPrecedent,
             BtnSuivant, BtnAfficher, BtnRetour4});
+    BandeNavigateur(false);
 }
 
 void AntennesLPDA1::BtnAfficher_Click()
@@ -487,6 +505,7 @@ void AntennesLPDA1::BtnAfficher_Click()
         m_legendeEspacement[i] = Lpda::LegendeEspacement(i);
         m_legendeDiametre[i] = Lpda::LegendeDiametre(i);
     }
+    LblAideNavigateur->hide();
     montrer({LblDimBrin, LblEspacement, LblDiametre, TxtLongBrin, TxtEspacement, TxtDiametre});
     m_index = 0;
     AfficherElement(m_index);
@@ -518,4 +537,16 @@ void AntennesLPDA1::AfficherElement(int i)
     TxtLongBrin->setText(FormatBlanc(m_metriques.longueur[i]));
     TxtEspacement->setText(FormatBlanc(m_metriques.espacement[i]));
     TxtDiametre->setText(FormatBlanc(m_metriques.diametre[i]));
+}
+
+void AntennesLPDA1::BandeNavigateur(bool visible)
+{
+    if (visible == m_bandeNavigateur) return;
+    m_bandeNavigateur = visible;
+    Line3->setVisible(visible);
+    if (!visible) LblAideNavigateur->hide();
+    // A maximised or minimised window keeps the size the user gave it.
+    const QMdiSubWindow* cadre = cadreMdi();
+    if (!cadre || (cadre->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+    setHeight(Height() + float(visible ? HauteurNavigateur : -HauteurNavigateur));
 }

@@ -57,6 +57,10 @@ private:
     void BtnSuivant_Click();
 
     void AfficherElement(int i);
+    // The browser's band is the window's bottom strip: it exists only while
+    // the browser is reachable, so the window does not carry an empty strip
+    // through the three design steps.
+    void BandeNavigateur(bool visible);
     void Erreur(Lpda::Erreur e);
     // A labelled input field of the left column, a labelled result of the
     // middle one; y is the field's top, in client twips.
@@ -110,6 +114,9 @@ private:
     QPushButton* BtnPrecedent;
     QPushButton* BtnSuivant;
     QPushButton* BtnRetour4;
+    QLabel* LblAideNavigateur;
+    QWidget* Line3;
+    bool m_bandeNavigateur = false;
 
     double m_fmin = 0, m_fmax = 0;
     double m_tau = 0, m_rhoOpt = 0, m_sigma = 0;

@@ -28,8 +28,8 @@ QString Message(Erreur e)
     case Erreur::ThetaManquant: return QStringLiteral("Vous devez renseigner le Theta");
     case Erreur::RhoManquant: return QStringLiteral("Vous devez renseigner Rho");
     case Erreur::TropDElements:
-        return QStringLiteral("Plus de %1 éléments : réduire l'écart entre les fréquences ou Theta")
-            .arg(MaxElements);
+        return QStringLiteral("Plus de ") + FormatGeneral(MaxElements) +
+               QStringLiteral(" éléments : réduire l'écart entre les fréquences ou Theta");
     case Erreur::DiametreElementNul:
         return QStringLiteral("Le diamètre du dernier élément doit être supérieur à 0");
     case Erreur::RZeroNul: return QStringLiteral("R0 doit être supérieur à 0");
@@ -165,7 +165,10 @@ Etape2 CalculEtape2(double fmin, double tau, double sigma, double r0, double d, 
 
     r.txtRhoPrime = FormatBlanc(Tronque(r.rhoPrime, 5));
     r.txtZ0 = FormatBlanc(Tronque(r.z0, 2));
-    r.balun = QStringLiteral("Balun 1/") + FormatBlanc(Tronque(r0 / 50, 2));
+    // Below 0.5 ohm two decimals would read 1/0: the ratio is then shown whole.
+    double rapport = Tronque(r0 / 50, 2);
+    if (rapport == 0) rapport = r0 / 50;
+    r.balun = QStringLiteral("Balun 1/") + FormatBlanc(rapport);
     return r;
 }
 

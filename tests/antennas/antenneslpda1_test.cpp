@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -325,4 +326,40 @@ TEST_F(Lpda1, BoomsTropProches)
     // Only a warning: the spacing is written and the step goes on.
     EXPECT_EQ(texte(F, "TxtS"), " 39.9571229291714");
     EXPECT_FALSE(controle<QWidget>(F, "BtnSuite3")->isHidden());
+}
+
+// The window is as tall as what it shows: the browser's band is added below
+// step 3 only while the browser is reachable, and at every step the visible
+// controls fill the window without clipping or an empty strip at the bottom.
+TEST_F(Lpda1, FenetreALaTailleDeCeQuElleMontre)
+{
+    Feuille* f = fenetre(F);
+    const float compacte = f->Height();
+    auto cadrage = [&](const char* etat, float hauteur) {
+        SCOPED_TRACE(etat);
+        EXPECT_FLOAT_EQ(f->Height(), hauteur);
+        int bas = 0;
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(f)) continue;
+            EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();
+            bas = std::max(bas, w->geometry().bottom());
+        }
+        EXPECT_GT(bas, f->height() - 20); // no empty strip below the last control
+    };
+    cadrage("ouverture", compacte);
+    marcher({"BtnCalculer1"});
+    cadrage("etape 1", compacte);
+    marcher({"BtnSuite1", "BtnCalculer2", "BtnSuite2", "BtnCalculer3"});
+    cadrage("etape 3", compacte);
+    marcher({"BtnSuite3"});
+    cadrage("navigateur", compacte + 1920);
+    EXPECT_TRUE(controle<QWidget>(F, "LblAideNavigateur")->isVisibleTo(f));
+    marcher({"BtnAfficher"});
+    cadrage("element 1", compacte + 1920);
+    EXPECT_FALSE(controle<QWidget>(F, "LblAideNavigateur")->isVisibleTo(f));
+    marcher({"BtnRetour4"});
+    cadrage("retour", compacte);
+    // Forward again: the hint stands in for the hidden element fields.
+    marcher({"BtnCalculer3", "BtnSuite3"});
+    EXPECT_TRUE(controle<QWidget>(F, "LblAideNavigateur")->isVisibleTo(f));
 }

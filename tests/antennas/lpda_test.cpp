@@ -205,6 +205,8 @@ TEST(Lpda, RapportDuBalun)
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 150, 0.2, n, e1.cotAlpha).balun, "Balun 1/ 3");
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 75, 0.2, n, e1.cotAlpha).balun, "Balun 1/ 1.5");
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 40, 0.2, n, e1.cotAlpha).balun, "Balun 1/ 0.8");
+    // Two decimals would give 1/0 below half an ohm.
+    EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 0.2, 0.2, n, e1.cotAlpha).balun, "Balun 1/ 0.004");
 }
 
 TEST(Lpda, Etape3)
