@@ -140,14 +140,25 @@ BilanTrappe CalculerTrappe(const EntreesTrappe& e, const std::function<bool()>& 
     // (negative turns or reactances): that is no trap to build.
     if (!positifFini(N) || !positifFini(L) || !positifFini(C) || !positifFini(cable)) return bilan;
 
-    SortiesTrappe& s = bilan.sorties;
-    s.inductance = FormatGeneral(ArrondiA(L, L < 1 ? 1000 : 100));
-    s.capacitance = FormatGeneral(ArrondiA(C, C < 10 ? 100 : 10));
-    s.nombreTours = FormatGeneral(Tronque(N, 2));
-    s.longueurBobinage = FormatGeneral(Tronque(N * d, 2) * 25.4);
-    s.longueurCoaxial = FormatGeneral(Tronque(cable * 25.4, 2));
+    const double inductance = ArrondiA(L, L < 1 ? 1000 : 100);
+    const double capacitance = ArrondiA(C, C < 10 ? 100 : 10);
+    const double tours = Tronque(N, 2);
+    const double bobinage = Tronque(N * d, 2) * 25.4;
+    const double coaxial = Tronque(cable * 25.4, 2);
     const double effective = std::trunc(cable * 8.8 + 0.5) / 10; // 0.88 × cable length, inches
-    s.longueurEffective = FormatGeneral(Tronque(effective * 25.4, 2));
+    const double effectiveMm = Tronque(effective * 25.4, 2);
+    // Absurd inputs can settle on values that overflow once scaled for
+    // display: an empty field would pass for a result.
+    for (double x : {inductance, capacitance, tours, bobinage, coaxial, effectiveMm})
+        if (!std::isfinite(x)) return bilan;
+
+    SortiesTrappe& s = bilan.sorties;
+    s.inductance = FormatGeneral(inductance);
+    s.capacitance = FormatGeneral(capacitance);
+    s.nombreTours = FormatGeneral(tours);
+    s.longueurBobinage = FormatGeneral(bobinage);
+    s.longueurCoaxial = FormatGeneral(coaxial);
+    s.longueurEffective = FormatGeneral(effectiveMm);
     bilan.fin = FinTrappe::Converge;
     return bilan;
 }

@@ -254,8 +254,11 @@ Feuille* Feuilles::feuille(const QString& nom)
     // A loaded window is visible; it is shown before its load handler runs so
     // that the handler sees its controls as the user will.
     sous->show();
+    // A load handler that lets the event loop run may see its window
+    // unloaded, or even deleted, before it returns.
+    QPointer<Feuille> garde(f);
     f->Form_Load();
-    if (!f->m_chargee) return nullptr; // its own load unloaded it
+    if (!garde || !f->m_chargee) return nullptr;
     sous->setWindowTitle(f->windowTitle());
     return f;
 }

@@ -162,6 +162,18 @@ TEST(Trappes, UneDivergenceSArreteSansValeurInfinie)
     }
 }
 
+TEST(Trappes, UnResultatQuiDeborderaitALAffichageNEstPasMontre)
+{
+    // Absurd but typeable inputs: the search converges, then the capacitance
+    // is too large to scale for display. Before, the result came back as
+    // converged with an empty field in it.
+    const EntreesTrappe e{1e-290, 1e160 * 0.3048, 1e150 / 25.4, 1e150 / 25.4};
+    const BilanTrappe b = CalculerTrappe(e);
+    EXPECT_LT(std::abs(b.xc - b.xl), 1e-8);
+    EXPECT_EQ(b.fin, FinTrappe::Invalide);
+    EXPECT_TRUE(b.sorties.capacitance.isEmpty());
+}
+
 TEST(Trappes, ListeDesCables)
 {
     const auto& l = ListeCoaxTrappes();

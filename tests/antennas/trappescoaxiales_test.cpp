@@ -185,6 +185,14 @@ TEST_F(Trappes, EntreesInutilisablesLaissentLesResultats)
     saisir(W, "TxtDiamMandrin", "300");
     calculer();
     EXPECT_EQ(resultats(), avant);
+    // Converges, but the capacitance overflows once scaled for display: no
+    // field may be left empty as if it were a result.
+    saisir(W, "TxtFrequence", "1e-290");
+    saisir(W, "TxtCapacitParMetre", "1e160");
+    saisir(W, "TxtDiamCoax", "1e150");
+    saisir(W, "TxtDiamMandrin", "1e150");
+    calculer();
+    EXPECT_EQ(resultats(), avant);
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(fen()->calculEnCours());
 }
@@ -224,6 +232,21 @@ TEST_F(Trappes, FermerLaFenetrePendantLIterationLArrete)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ancienne.isNull());
     // Opened again: a fresh window with its defaults.
+    menu("mnuTrappesCoaxiales");
+    EXPECT_EQ(texte(W, "TxtNombreTours"), "7.75");
+}
+
+TEST_F(Trappes, LaFenetreDetruitePendantLIterationNEstPlusTouchee)
+{
+    // Deleted outright rather than unloaded for later deletion, as when the
+    // main window goes: the iteration must not reach into it afterwards.
+    choisir("RG 58");
+    QPointer<Feuille> ancienne = fen();
+    pendantLeCalcul([&] { delete ancienne->cadreMdi(); });
+    calculer();
+    EXPECT_TRUE(ancienne.isNull());
+    EXPECT_EQ(fenetre(W), nullptr);
+    EXPECT_TRUE(messages.empty());
     menu("mnuTrappesCoaxiales");
     EXPECT_EQ(texte(W, "TxtNombreTours"), "7.75");
 }
