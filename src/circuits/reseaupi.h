@@ -35,8 +35,9 @@ double QDePosition(int position);
 bool QInsuffisant(double q, double T);
 // Phase of the unconventional network (below Pm) for the loaded Q.
 double PhaseNonConventionnelle(double q, double T);
-// The Q implied by the unconventional phase. The factor 2 on cos Pu is the
-// designer's formula, kept as it is: it matches the published tables.
+// The Q implied by the unconventional phase. Twice cos Pu, not once: kept
+// as the design has it, since the Q unconv shown and the choice between the
+// two phases follow from it.
 double QNonConventionnel(double Pu, double T);
 // Phase of the conventional network (above Pm) for the loaded Q.
 double PhaseConventionnelle(double q, double T);

@@ -190,6 +190,11 @@ TEST_F(FiltreEnPi, TNonConventionnelATrenteDegres)
 {
     ouvrir();
     choisirType(1);
+    // Answered Yes: the conventional T of the defaults at once.
+    EXPECT_EQ(schema(), "ConvT");
+    EXPECT_EQ(QStringList({texte(Fen, "TxtX1"), texte(Fen, "TxtX2"), texte(Fen, "TxtX3"), texte(Fen, "TxtC1"),
+                           texte(Fen, "TxtL1"), texte(Fen, "TxtC2"), texte(Fen, "LblP")}),
+              QStringList({"1.567", "-114.952", "86.606", "0.068", "377.77", "3.76", "P :  60.45"}));
     deplacer("Qscroll", 50);
     deplacer("Pscroll", 3000);
     EXPECT_EQ(schema(), "UnconvT");
@@ -320,22 +325,26 @@ TEST_F(FiltreEnPi, EntreesSansReseauGardentLesResultats)
     }
 }
 
-// With R equal to r, moving a scroll bar reaches the recomputation without
+// With R equal to r (Pu never leaves 0) or below it (square roots of
+// negative numbers), moving a scroll bar reaches the recomputation without
 // its R > r test: it must end, and show nothing.
-TEST_F(FiltreEnPi, BarresDeplaceesAvecRegalAr)
+TEST_F(FiltreEnPi, BarresDeplaceesSansRSuperieurAr)
 {
-    ouvrir();
-    saisir(Fen, "TxtRin", "50");
-    saisir(Fen, "TxtFreq", "3.6");
-    ASSERT_EQ(messages.size(), 2u);
-    deplacer("Qscroll", 30);
-    deplacer("Pscroll", 9000);
-    // Only the handlers' own echo of the positions changes.
-    EXPECT_EQ(texte(Fen, "TxtQ"), "3");
-    EXPECT_EQ(texte(Fen, "LblP"), "P :  90");
-    EXPECT_EQ(schema(), "");
-    EXPECT_EQ(texte(Fen, "TxtQc"), "");
-    EXPECT_FALSE(visible("TxtXa"));
-    EXPECT_EQ(messages.size(), 2u);
-    sansNanNiInf();
+    for (const char* R : {"50", "40"}) {
+        ouvrir();
+        messages.clear();
+        saisir(Fen, "TxtRin", R);
+        saisir(Fen, "TxtFreq", "3.6");
+        ASSERT_EQ(messages.size(), 1u) << R;
+        deplacer("Qscroll", 30);
+        deplacer("Pscroll", 9000);
+        // Only the handlers' own echo of the positions changes.
+        EXPECT_EQ(texte(Fen, "TxtQ"), "3") << R;
+        EXPECT_EQ(texte(Fen, "LblP"), "P :  90") << R;
+        EXPECT_EQ(schema(), "") << R;
+        EXPECT_EQ(texte(Fen, "TxtQc"), "") << R;
+        EXPECT_FALSE(visible("TxtXa")) << R;
+        EXPECT_EQ(messages.size(), 1u) << R;
+        sansNanNiInf();
+    }
 }
