@@ -12,6 +12,11 @@ if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder; a headless CI machine has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 coeurs=$(nproc)
 
 construction="$racine/build-tests"
