@@ -119,7 +119,6 @@ bool Feuille::estVisible() const { return m_sous && !m_sous->isHidden(); }
 void Feuille::setZoneClient(double largeur, double hauteur)
 {
     resize(Px(largeur), Px(hauteur));
-    setMinimumSize(0, 0);
 }
 
 QLabel* Feuille::etiquette(const QString& nom, const QString& texte, double x, double y, double l, double h)
