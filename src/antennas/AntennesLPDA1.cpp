@@ -48,10 +48,8 @@ void cacher(std::initializer_list<QWidget*> w)
 
 void fond(QWidget* w, std::uint32_t couleur)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, CouleurVB(couleur));
-    p.setColor(QPalette::Window, CouleurVB(couleur));
-    w->setPalette(p);
+    Colorer(w, QPalette::Base, couleur);
+    Colorer(w, QPalette::Window, couleur);
 }
 
 QFrame* ligne(QWidget* parent, const QString& nom, double x, double y, double largeur)

@@ -286,7 +286,5 @@ void CircuitsOscillants::ouvrir(QLineEdit* champ, bool ouvert)
 {
     champ->setReadOnly(!ouvert);
     champ->setFocusPolicy(ouvert ? Qt::StrongFocus : Qt::ClickFocus);
-    QPalette p = champ->palette();
-    p.setColor(QPalette::Base, CouleurVB(ouvert ? Couleurs::Blanc : Couleurs::Cyan));
-    champ->setPalette(p);
+    Colorer(champ, QPalette::Base, ouvert ? Couleurs::Blanc : Couleurs::Cyan);
 }

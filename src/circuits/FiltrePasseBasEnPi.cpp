@@ -104,13 +104,6 @@ constexpr std::uint32_t FondResultat = 0xFFFFC0;
 
 void centrer(QLineEdit* c) { c->setAlignment(Qt::AlignCenter); }
 
-void colorerTexte(QWidget* w, QPalette::ColorRole role, std::uint32_t couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(role, CouleurVB(couleur));
-    w->setPalette(p);
-}
-
 bool estFini(double x) { return std::isfinite(x); }
 
 } // namespace
@@ -124,7 +117,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
         etiquette(nomLegende, legende, 120, y + 30, 1500, 255);
         QLineEdit* c = champ(nom, 1700, y, 1300, 315);
         centrer(c);
-        colorerTexte(c, QPalette::Base, FondEntree);
+        Colorer(c, QPalette::Base, FondEntree);
         return c;
     };
     TxtFreq = entree("TxtFreq", "Frequence MHz", "LblFreq", 120);
@@ -135,7 +128,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
     gras.setPointSize(12);
     gras.setBold(true);
     rSup->setFont(gras);
-    colorerTexte(rSup, QPalette::WindowText, Couleurs::Rouge);
+    Colorer(rSup, QPalette::WindowText, Couleurs::Rouge);
 
     auto sortie = [this](const QString& nom, double x, double y, double l, double h = 315) {
         QLineEdit* c = resultat(nom, x, y, l, h, FondResultat);
@@ -218,7 +211,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
     image("Picture1", ":/pictures/filtrepassebasenpi_icone.svg", 6770, 2380, 480, 480);
 
     Label23 = etiquette("Label23", QString(), 120, 6050, 7100, 255);
-    colorerTexte(Label23, QPalette::WindowText, Couleurs::BleuFonce);
+    Colorer(Label23, QPalette::WindowText, Couleurs::BleuFonce);
 
     surChange(TxtFreq, [this] { TxtFreq_Change(); });
     surChange(TxtRin, [this] { TxtRin_Change(); });
@@ -510,7 +503,7 @@ bool FiltrePasseBasEnPi::PiNetwork()
                  {LblL1, QStringLiteral("L1 µH"), TxtL1, InductanceMicrohenrys(x.Xb, m_w)},
                  {LblC2, conventionnel ? QStringLiteral("C2 pF") : QStringLiteral("L2 µH"), TxtC2, c2}}))
         return false;
-    if (conventionnel) colorerTexte(TxtPc, QPalette::Text, Couleurs::Bleu);
+    if (conventionnel) Colorer(TxtPc, QPalette::Text, Couleurs::Bleu);
     montrer({conventionnel ? ConvPi : UnconvPi, LblXa, LblXb, LblXc, TxtXa, TxtXb, TxtXc, LblC2, TxtC2});
     return true;
 }

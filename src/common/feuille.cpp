@@ -143,10 +143,8 @@ QLineEdit* Feuille::resultat(const QString& nom, double x, double y, double l, d
     QLineEdit* c = champ(nom, x, y, l, h);
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::ClickFocus);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, CouleurVB(fond));
-    p.setColor(QPalette::Text, Qt::black);
-    c->setPalette(p);
+    Colorer(c, QPalette::Base, fond);
+    Colorer(c, QPalette::Text, 0x000000);
     return c;
 }
 

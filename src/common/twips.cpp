@@ -1,5 +1,6 @@
 #include "common/twips.h"
 
+#include <QWidget>
 #include <cmath>
 
 int Px(double twips) { return int(std::lround(twips / TwipsParPixel)); }
@@ -13,4 +14,11 @@ QRect RectTwips(double x, double y, double largeur, double hauteur)
 QColor CouleurVB(std::uint32_t bbggrr)
 {
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr)
+{
+    QPalette p = w->palette();
+    p.setColor(role, CouleurVB(bbggrr));
+    w->setPalette(p);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
 
@@ -13,6 +14,11 @@ QRect RectTwips(double x, double y, double largeur, double hauteur);
 
 // Colours are written &HBBGGRR (blue in the high byte), as in the designs.
 QColor CouleurVB(std::uint32_t bbggrr);
+
+class QWidget;
+// Gives one colour role of a widget (a field's Base, a label's WindowText,
+// a frame's Window) a colour written &HBBGGRR.
+void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr);
 
 // The pale backgrounds of locked fields, and the open-field colours.
 namespace Couleurs {

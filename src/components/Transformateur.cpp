@@ -35,13 +35,6 @@ double xColonne(int i) { return ColSecondaire + i * PasColonne; }
 
 QString nomIndice(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
-void fond(QWidget* w, std::uint32_t couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, CouleurVB(couleur));
-    w->setPalette(p);
-}
-
 void gras(QLabel* l)
 {
     QFont f = l->font();
@@ -123,7 +116,7 @@ Transformateur::Transformateur() : Feuille(Nom)
     etiquette(QStringLiteral("LblTole"), QString::fromUtf8("Qualité de la tôle"), ColPrimaire, yBas, LargPrimaire, HautLabel);
     m_LstTole = liste(QStringLiteral("LstTole"), ColPrimaire, yBas + HautLabel, LargPrimaire, 840,
                       {QStringLiteral("Ordinaire"), QStringLiteral("Faible pertes"), QString::fromUtf8("Orientée")});
-    fond(m_LstTole, FondListe);
+    Colorer(m_LstTole, QPalette::Base, FondListe);
     struct Noyau {
         const char* nom;
         const char* label;
@@ -246,7 +239,7 @@ void Transformateur::PuissApparente()
     m_P1 = p->primaire;
     m_TxtPuissApp->setText(FormatGeneral(p->totale));
     m_TxtPuisPrim->setText(FormatGeneral(Tronque(m_P1, 2)));
-    fond(m_LstTole, FondListe);
+    Colorer(m_LstTole, QPalette::Base, FondListe);
 }
 
 void Transformateur::LstTole_Click()
@@ -286,5 +279,5 @@ void Transformateur::BtnReset_Click()
     m_TxtPuisPrim->setText(QString());
     for (QWidget* w : std::initializer_list<QWidget*>{m_TxtPuissApp, m_TxtPertes, m_TxtSec, m_TxtSecBrute, m_Txta,
                                                       m_TxtPuisPrim, m_TxtSpiresPrimaire, m_TxtDiamFilPrim, m_LstTole})
-        fond(w, FondResultat);
+        Colorer(w, QPalette::Base, FondResultat);
 }

@@ -18,18 +18,14 @@ Apropos::Apropos() : Feuille(QString::fromUtf8(Nom))
     titre.setBold(true);
     Label5->setFont(titre);
     Label5->setAlignment(Qt::AlignCenter);
-    QPalette bleu = Label5->palette();
-    bleu.setColor(QPalette::WindowText, CouleurVB(Couleurs::Bleu));
-    Label5->setPalette(bleu);
+    Colorer(Label5, QPalette::WindowText, Couleurs::Bleu);
 
     Label6 = etiquette(QStringLiteral("Label6"), QString(), 120, 720, 3700, 2600);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Frame1 = cadre(QStringLiteral("Frame1"), QStringLiteral("Pourquoi ce logiciel et remerciements"), 3960, 600, 4110, 2760);
     Frame1->setAutoFillBackground(true);
-    QPalette gris = Frame1->palette();
-    gris.setColor(QPalette::Window, CouleurVB(Couleurs::GrisClair));
-    Frame1->setPalette(gris);
+    Colorer(Frame1, QPalette::Window, Couleurs::GrisClair);
 
     Label2 = new QLabel(Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
