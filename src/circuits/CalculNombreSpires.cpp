@@ -10,23 +10,6 @@
 
 ONDARIC_FEUILLE(CalculNombreSpires)
 
-namespace {
-void Police(QWidget* w, bool gras)
-{
-    QFont f = w->font();
-    f.setPointSizeF(9.75);
-    f.setBold(gras);
-    w->setFont(f);
-}
-
-void Couleur(QLabel* l, std::uint32_t bbggrr)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, CouleurVB(bbggrr));
-    l->setPalette(p);
-}
-} // namespace
-
 CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 {
     setZoneClient(10020, 6105);
@@ -38,7 +21,7 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
     const double lResultat = 2400;
     etiquette("Label1", QString::fromUtf8("Valeur de self recherchée"), xLabel, 270, lLabel, 300);
     m_TxtS = champ("TxtS", xChamp, 210, 1560, 375);
-    Police(m_TxtS, true);
+    Police(m_TxtS, 9.75, true);
     m_OptmH = option("OptmH", "mH", xChamp, 660, 660, 300);
     m_OptmmH = option("OptmmH", QString::fromUtf8("µH"), xChamp + 660, 660, 660, 300);
     m_OpnH = option("OpnH", "nH", xChamp + 1320, 660, 660, 300);
@@ -46,7 +29,7 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 
     etiquette("Label2", QString::fromUtf8("Diamètre du fil (mm)"), xLabel, 1230, lLabel, 300);
     m_TxtF = champ("TxtF", xChamp, 1170, 1560, 375);
-    Police(m_TxtF, false);
+    Police(m_TxtF, 9.75, false);
 
     etiquette("Label3", "Espacement entre spires", xLabel, 1710, lLabel, 300);
     m_HscrlE = defilement("HscrlE", Qt::Horizontal, xChamp, 1740, lResultat, 255, 0, 100, 1, 10);
@@ -54,18 +37,18 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 
     etiquette("Label4", QString::fromUtf8("Diamètre intérieur (mm)"), xLabel, 2670, lLabel, 300);
     m_TxtD = champ("TxtD", xChamp, 2610, 1560, 375);
-    Police(m_TxtD, false);
+    Police(m_TxtD, 9.75, false);
 
     QLabel* titreN = etiquette("Label6", "Nombre de spires", xLabel, 3270, lLabel, 300);
-    Police(titreN, true);
+    Police(titreN, 9.75, true);
     m_TxtN = resultat("TxtN", xChamp, 3210, lResultat, 375);
-    Police(m_TxtN, true);
+    Police(m_TxtN, 9.75, true);
     etiquette("Label9", "Longueur en mm", xLabel, 3750, lLabel, 300);
     m_TxtL = resultat("TxtL", xChamp, 3690, lResultat, 375);
 
     QLabel* astuce = etiquette("Label5", QString::fromUtf8("Faire varier les valeurs avec les potenciomètres"),
                                xLabel, 4260, 5040, 300);
-    Couleur(astuce, Couleurs::BleuFonce);
+    Colorer(astuce, QPalette::WindowText, Couleurs::BleuFonce);
 
     const double xImage = 5700, lImage = 4200;
     image("ImageSelf", ":/pictures/calculnombrespires_self.svg", xImage, 120, lImage, 2374);
@@ -76,7 +59,7 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
 
     m_Label8 = etiquette("Label8", QString(), xLabel, 4890, 9660, 600);
     m_Label7 = etiquette("Label7", QString(), xLabel, 5610, 9660, 300);
-    Couleur(m_Label7, Couleurs::BleuFonce);
+    Colorer(m_Label7, QPalette::WindowText, Couleurs::BleuFonce);
 
     connect(m_OptmH, &Option::Click, this, &CalculNombreSpires::OptmH_Click);
     connect(m_OptmmH, &Option::Click, this, &CalculNombreSpires::OptmmH_Click);

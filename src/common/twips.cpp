@@ -22,3 +22,11 @@ void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr)
     p.setColor(role, CouleurVB(bbggrr));
     w->setPalette(p);
 }
+
+void Police(QWidget* w, double points, bool gras)
+{
+    QFont f = w->font();
+    if (points > 0) f.setPointSizeF(points);
+    f.setBold(gras);
+    w->setFont(f);
+}

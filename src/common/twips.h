@@ -20,6 +20,9 @@ class QWidget;
 // a frame's Window) a colour written &HBBGGRR.
 void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr);
 
+// The design's fonts: a size in points (0 keeps the size) and bold or not.
+void Police(QWidget* w, double points, bool gras = false);
+
 // The pale backgrounds of locked fields, and the open-field colours.
 namespace Couleurs {
 constexpr std::uint32_t Cyan = 0xFFFF80;     // locked result

@@ -35,13 +35,6 @@ double xColonne(int i) { return ColSecondaire + i * PasColonne; }
 
 QString nomIndice(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
-void gras(QLabel* l)
-{
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-}
-
 // Result written truncated, or emptied when there is none.
 QString texteTronque(std::optional<double> x, int decimales)
 {
@@ -60,9 +53,9 @@ Transformateur::Transformateur() : Feuille(Nom)
     image(QStringLiteral("PictureTole"), QStringLiteral(":/pictures/transformateur_tole.svg"), 2625, 90, 2750, 2200);
     image(QStringLiteral("Picture1"), QStringLiteral(":/pictures/transformateur_icone.svg"), 8010, 90, 600, 600);
     QLabel* max = etiquette(QStringLiteral("LblPuissanceMax"), QStringLiteral("Puissance max 500 VA"), 5700, 1000, 2910, 285);
-    gras(max);
+    Police(max, 0, true);
     QLabel* beta = etiquette(QStringLiteral("LblBeta"), QString::fromUtf8("Beta est fixé à 1 Tesla"), 5700, 1400, 2910, 330);
-    gras(beta);
+    Police(beta, 0, true);
     beta->setAutoFillBackground(true);
     QPalette pb = beta->palette();
     pb.setColor(QPalette::Window, CouleurVB(0xFFFFFF));
@@ -77,7 +70,7 @@ Transformateur::Transformateur() : Feuille(Nom)
     // Primary column.
     QLabel* prim = etiquette(QStringLiteral("LblPrimaire"), QStringLiteral("Primaire 220 V"), ColPrimaire, yChamp(0),
                              LargPrimaire, HautChamp);
-    gras(prim);
+    Police(prim, 0, true);
     etiquette(QStringLiteral("LblPuisPrim"), QStringLiteral("Puissance au primaire"), ColPrimaire, yLabel(1), LargPrimaire,
               HautLabel);
     m_TxtPuisPrim = resultat(QStringLiteral("TxtPuisPrim"), ColPrimaire, yChamp(1), LargPrimaire, HautChamp, FondResultat);
