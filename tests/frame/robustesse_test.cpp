@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
+#include <tuple>
 
 #include "appli.h"
 #include "frame/MDIOndaric.h"
@@ -43,14 +45,17 @@ QStringList textesAffiches()
 
 } // namespace
 
-class Robustesse : public Appli, public ::testing::WithParamInterface<QString> {
+// Each window twice: message boxes answered Yes (or OK), then No.
+using CasRobustesse = std::tuple<QString, Reponse>;
+
+class Robustesse : public Appli, public ::testing::WithParamInterface<CasRobustesse> {
 protected:
     void verifier(const QString& etape)
     {
         QApplication::processEvents();
         for (const QString& t : textesAffiches())
             EXPECT_FALSE(PasUnNombre.match(t.section('=', 1)).hasMatch())
-                << GetParam().toStdString() << " after " << etape.toStdString() << ": " << t.toStdString();
+                << std::get<0>(GetParam()).toStdString() << " after " << etape.toStdString() << ": " << t.toStdString();
     }
     Feuille* courante() { return Feuilles::siChargee(m_fenetre); }
     QString m_fenetre;
@@ -58,7 +63,8 @@ protected:
 
 TEST_P(Robustesse, SaisiesHostilesDansChaqueControle)
 {
-    const QString item = GetParam();
+    const QString item = std::get<0>(GetParam());
+    reponse = std::get<1>(GetParam());
     QAction* a = action(item);
     ASSERT_NE(a, nullptr);
     m_fenetre = a->property("fenetre").toString();
@@ -81,6 +87,14 @@ TEST_P(Robustesse, SaisiesHostilesDansChaqueControle)
             c->setText(h);
             verifier(c->objectName() + " = \"" + h.left(12) + "\"");
         }
+        if (!c) continue;
+        // Keys go through the windows' own key handling too.
+        c->setText(QString());
+        c->setFocus();
+        QTest::keyClicks(c, QStringLiteral("-1e9x,. "));
+        verifier(c->objectName() + " typed key by key");
+        for (int i = 0; c && i < 12; ++i) QTest::keyClick(c, Qt::Key_Backspace);
+        if (c) verifier(c->objectName() + " emptied with Backspace");
         if (c) c->setText(QStringLiteral("1"));
     }
     if (Feuille* f = courante()) {
@@ -129,9 +143,11 @@ QStringList elementsActifs()
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(ChaqueFenetre, Robustesse, ::testing::ValuesIn(elementsActifs()),
-                         [](const ::testing::TestParamInfo<QString>& i) {
-                             QString n = i.param;
+INSTANTIATE_TEST_SUITE_P(ChaqueFenetre, Robustesse,
+                         ::testing::Combine(::testing::ValuesIn(elementsActifs()),
+                                            ::testing::Values(Reponse::Oui, Reponse::Non)),
+                         [](const ::testing::TestParamInfo<CasRobustesse>& i) {
+                             QString n = std::get<0>(i.param);
                              n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-                             return n.toStdString();
+                             return n.toStdString() + (std::get<1>(i.param) == Reponse::Non ? "_Non" : "_Oui");
                          });
