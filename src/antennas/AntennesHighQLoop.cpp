@@ -44,9 +44,7 @@ void centrer(QLineEdit* c) { c->setAlignment(Qt::AlignCenter); }
 AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
 {
     setZoneClient(8865, 7560);
-    QFont police = font();
-    police.setPointSize(8);
-    setFont(police);
+    Police(this, 8);
     setWindowIcon(QIcon(":/pictures/antenneshighqloop_icone.svg"));
 
     auto entree = [&](const QString& nom, const QString& texte, int ligne) {
@@ -116,18 +114,11 @@ AntennesHighQLoop::blocFonctionnement(const QString& suffixe, const QString& tit
     trait->setObjectName("Line" + suffixe);
     trait->setGeometry(RectTwips(T(BlocX), T(haut), T(BlocFin - BlocX), T(3)));
     trait->setAutoFillBackground(true);
-    QPalette p = trait->palette();
-    p.setColor(QPalette::Window, CouleurVB(Couleurs::BleuFonce));
-    trait->setPalette(p);
+    Colorer(trait, QPalette::Window, Couleurs::BleuFonce);
 
     QLabel* entete = etiquette("LblTitre" + suffixe, titre, T(BlocX), T(haut + 5), T(BlocFin - BlocX), T(22));
-    QFont grand = entete->font();
-    grand.setPointSize(12);
-    grand.setBold(true);
-    entete->setFont(grand);
-    QPalette pe = entete->palette();
-    pe.setColor(QPalette::WindowText, CouleurVB(Couleurs::Bleu));
-    entete->setPalette(pe);
+    Police(entete, 12, true);
+    Colorer(entete, QPalette::WindowText, Couleurs::Bleu);
 
     ChampsFonctionnement b{};
     struct Place {
@@ -151,9 +142,7 @@ AntennesHighQLoop::blocFonctionnement(const QString& suffixe, const QString& tit
         centrer(c);
         *places[i].champ = c;
     }
-    QFont gras = b.condensateur->font();
-    gras.setBold(true);
-    b.condensateur->setFont(gras);
+    Police(b.condensateur, 0, true);
     return b;
 }
 

@@ -189,9 +189,7 @@ void AntennesLPDA1::construireEtape2()
     TxtRhoPrime = sortie(QStringLiteral("TxtRhoPrime"), QStringLiteral("Rho'"), y0 + 180);
     TxtZ0 = sortie(QStringLiteral("TxtZ0"), QStringLiteral("Z0"), y0 + 600);
     LblBalun = etiquette(QStringLiteral("LblBalun"), QString(), XRes, y0 + 1020, LRes + 240, HChamp);
-    QFont gras = LblBalun->font();
-    gras.setBold(true);
-    LblBalun->setFont(gras);
+    Police(LblBalun, 0, true);
 
     image(QStringLiteral("ImageBooms"), QStringLiteral(":/pictures/antenneslpda1_booms.svg"), XDessin, y0 + 120,
           LDessin, YBande4 - y0 - 240);
@@ -341,7 +339,6 @@ void AntennesLPDA1::TxtTheta_Change()
     m_rhoOpt = Lpda::RhoOptimum(m_tau);
     TxtRhoOpt->setText(FormatBlanc(m_rhoOpt));
     if (OptRhoOpt->Value()) {
-        m_sigma = m_rhoOpt;
         TxtRho->setText(FormatBlanc(m_rhoOpt));
         // The written text holds 15 digits; Rho is the optimum itself.
         m_sigma = m_rhoOpt;
@@ -492,17 +489,6 @@ void AntennesLPDA1::BtnRetour4_Click()
 
 void AntennesLPDA1::BtnAfficher_Click()
 {
-    // The captions follow the tables of the last step 3, whatever step 1
-    // has said since: the browser never reads past them.
-    const int n = m_metriques.nombre();
-    m_legendeLongueur.resize(n);
-    m_legendeEspacement.resize(n);
-    m_legendeDiametre.resize(n);
-    for (int i = 0; i < n; ++i) {
-        m_legendeLongueur[i] = Lpda::LegendeLongueur(i);
-        m_legendeEspacement[i] = Lpda::LegendeEspacement(i);
-        m_legendeDiametre[i] = Lpda::LegendeDiametre(i);
-    }
     LblAideNavigateur->hide();
     montrer({LblDimBrin, LblEspacement, LblDiametre, TxtLongBrin, TxtEspacement, TxtDiametre});
     m_index = 0;
@@ -520,7 +506,9 @@ void AntennesLPDA1::BtnPrecedent_Click()
 
 void AntennesLPDA1::BtnSuivant_Click()
 {
-    if (m_index < static_cast<int>(m_legendeLongueur.size()) - 1) {
+    // The browser walks the tables of the last step 3, whatever step 1 has
+    // said since, and never reads past them.
+    if (m_index < m_metriques.nombre() - 1) {
         ++m_index;
         AfficherElement(m_index);
     }
@@ -528,10 +516,10 @@ void AntennesLPDA1::BtnSuivant_Click()
 
 void AntennesLPDA1::AfficherElement(int i)
 {
-    if (i < 0 || i >= static_cast<int>(m_legendeLongueur.size()) || i >= m_metriques.nombre()) return;
-    LblDimBrin->setText(m_legendeLongueur[i]);
-    LblEspacement->setText(i == 0 ? QString() : m_legendeEspacement[i]);
-    LblDiametre->setText(m_legendeDiametre[i]);
+    if (i < 0 || i >= m_metriques.nombre()) return;
+    LblDimBrin->setText(Lpda::LegendeLongueur(i));
+    LblEspacement->setText(i == 0 ? QString() : Lpda::LegendeEspacement(i));
+    LblDiametre->setText(Lpda::LegendeDiametre(i));
     TxtLongBrin->setText(FormatBlanc(m_metriques.longueur[i]));
     TxtEspacement->setText(FormatBlanc(m_metriques.espacement[i]));
     TxtDiametre->setText(FormatBlanc(m_metriques.diametre[i]));

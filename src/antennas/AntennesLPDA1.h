@@ -124,6 +124,5 @@ private:
     double m_cotAlpha = 0, m_n = 0, m_z0 = 0;
     Lpda::Elements m_elements;  // step 2: feet, feet, inches
     Lpda::Elements m_metriques; // step 3: metres, millimetres, millimetres
-    std::vector<QString> m_legendeLongueur, m_legendeEspacement, m_legendeDiametre;
     int m_index = 0;
 };

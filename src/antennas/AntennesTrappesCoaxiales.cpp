@@ -22,14 +22,8 @@ constexpr std::uint32_t FondResultat = 0xFFFFC0;
 
 void colorer(QLabel* l, std::uint32_t couleur, bool gras = false)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, CouleurVB(couleur));
-    l->setPalette(p);
-    if (gras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    Colorer(l, QPalette::WindowText, couleur);
+    if (gras) Police(l, 0, true);
 }
 
 } // namespace
@@ -62,10 +56,7 @@ AntennesTrappesCoaxiales::AntennesTrappesCoaxiales() : Feuille(QString::fromUtf8
     TxtDiamMandrin = champ(QStringLiteral("TxtDiamMandrin"), x, 2875, lChamp, HauteurChamp);
 
     BtnCalculer = bouton(QStringLiteral("BtnCalculer"), QStringLiteral("Calculer"), 4680, 2790, 1350, 470);
-    QFont gros = BtnCalculer->font();
-    gros.setPointSize(12);
-    gros.setBold(true);
-    BtnCalculer->setFont(gros);
+    Police(BtnCalculer, 12, true);
 
     image(QStringLiteral("ImageCoupe"), QStringLiteral(":/pictures/antennestrappescoaxiales_coupe.svg"), 6060,
           120, 3270, 3285);

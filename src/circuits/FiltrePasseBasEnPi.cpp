@@ -124,10 +124,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
     TxtRin = entree("TxtRin", "R entree", "LblRin", 540);
     TxtRout = entree("TxtRout", "r sortie", "LblRout", 960);
     QLabel* rSup = etiquette("Label21", "R > r", 3150, 930, 1000, 375);
-    QFont gras = rSup->font();
-    gras.setPointSize(12);
-    gras.setBold(true);
-    rSup->setFont(gras);
+    Police(rSup, 12, true);
     Colorer(rSup, QPalette::WindowText, Couleurs::Rouge);
 
     auto sortie = [this](const QString& nom, double x, double y, double l, double h = 315) {
@@ -179,9 +176,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
         *lbl = etiquette(nomLegende, legende, x, 5000, 1800, 255);
         (*lbl)->setAlignment(Qt::AlignCenter);
         QLineEdit* c = sortie(nom, x, 5280, 1800, 375);
-        QFont f = c->font();
-        f.setBold(true);
-        c->setFont(f);
+        Police(c, 0, true);
         return c;
     };
     TxtC1 = composant("TxtC1", "LblC1", QStringLiteral("C1 pF"), 500, &LblC1);
@@ -479,7 +474,6 @@ bool ecrire(std::initializer_list<Composant> composants)
         if (!std::isfinite(c.valeur)) return false;
     for (const Composant& c : composants) {
         c.legende->setText(c.texteLegende);
-        c.champ->setText(FormatGeneral(c.valeur));
         c.champ->setText(TexteComposant(c.valeur));
     }
     return true;

@@ -38,10 +38,7 @@ FiltreK::FiltreK(const ModeleFiltreK& modele) : Feuille(QString::fromUtf8(modele
                                         std::tuple{"LabelFormuleC", modele.formuleC, 2820.0}}) {
         QLabel* formule = etiquette(nom, QString::fromUtf8(texte), xFormule, y, largeur - xFormule - 120, 480);
         formule->setWordWrap(false);
-        QFont f = formule->font();
-        f.setPointSizeF(13.5);
-        f.setBold(true);
-        formule->setFont(f);
+        Police(formule, 13.5, true);
     }
 
     surChange(m_TxtZCharge, [this] { TxtZCharge_Change(); });

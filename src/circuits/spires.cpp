@@ -75,24 +75,13 @@ SelfEnUnite SelfPourSpires(const QString& texte)
 {
     const double valeur = LectureSouple(texte);
     const QStringList mots = texte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString mot = mots.size() > 1 ? mots.last() : QString();
-
-    struct Prefixe {
-        const char* mot;
-        UniteSelf unite;
-    };
-    static const Prefixe unites[] = {{"mili", UniteSelf::MilliHenry},
-                                     {"micro", UniteSelf::MicroHenry},
-                                     {"nano", UniteSelf::NanoHenry},
-                                     {"pico", UniteSelf::PicoHenry}};
-    for (const Prefixe& p : unites)
-        if (mot == QLatin1String(p.mot)) return {p.unite, FormatGeneral(valeur)};
-
+    const int exposant = ExposantDuPrefixe(mots.size() > 1 ? mots.last() : QString()).value_or(0);
+    switch (exposant) {
+    case -3: return {UniteSelf::MilliHenry, FormatGeneral(valeur)};
+    case -6: return {UniteSelf::MicroHenry, FormatGeneral(valeur)};
+    case -9: return {UniteSelf::NanoHenry, FormatGeneral(valeur)};
+    case -12: return {UniteSelf::PicoHenry, FormatGeneral(valeur)};
+    }
     // No prefix word (henries) or a larger one: the window has no such unit.
-    static const std::pair<const char*, double> enMilli[] = {
-        {"Kilo", 1e6}, {"Méga", 1e9}, {"Giga", 1e12}, {"Téra", 1e15}};
-    double facteur = 1000;
-    for (const auto& [m, f] : enMilli)
-        if (mot == QString::fromUtf8(m)) facteur = f;
-    return {UniteSelf::MilliHenry, FormatGeneral(valeur * facteur)};
+    return {UniteSelf::MilliHenry, FormatGeneral(valeur * std::pow(10.0, exposant + 3))};
 }

@@ -1,6 +1,8 @@
 #include "common/nombres.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -59,6 +61,11 @@ std::optional<double> convertir(const std::string& ascii)
 }
 
 double puissanceDe10(int n) { return std::pow(10.0, double(n)); }
+
+// The prefix words in steps of a thousand, "pico" (10^-12) to "Téra" (10^12).
+constexpr const char* MotsPrefixes[] = {"pico", "nano", "micro", "mili", "", "Kilo", "Méga", "Giga", "Téra"};
+constexpr int PremierExposant = -12;
+constexpr int NombrePrefixes = int(std::size(MotsPrefixes));
 
 } // namespace
 
@@ -181,18 +188,19 @@ QString Multiplicateur(double x)
         E = -(int(std::trunc(std::fabs(L))) + 1);
         M = 10 * std::pow(10.0, L - std::trunc(L));
     }
-    const char* mot;
-    int decalage;
-    if (E <= -10) { mot = "pico"; decalage = 12; }
-    else if (E <= -7) { mot = "nano"; decalage = 9; }
-    else if (E <= -4) { mot = "micro"; decalage = 6; }
-    else if (E <= -1) { mot = "mili"; decalage = 3; }
-    else if (E <= 2) { mot = ""; decalage = 0; }
-    else if (E <= 5) { mot = "Kilo"; decalage = -3; }
-    else if (E <= 8) { mot = "Méga"; decalage = -6; }
-    else if (E <= 11) { mot = "Giga"; decalage = -9; }
-    else { mot = "Téra"; decalage = -12; }
-    const double v = M * std::pow(10.0, double(E + decalage));
+    // The step of a thousand that holds E, with no end to the scale: below
+    // pico stays pico, above Téra stays Téra.
+    const int pas = std::clamp(int(std::floor(E / 3.0)) - PremierExposant / 3, 0, NombrePrefixes - 1);
+    const char* mot = MotsPrefixes[pas];
+    const int exposantPrefixe = PremierExposant + 3 * pas;
+    const double v = M * std::pow(10.0, double(E - exposantPrefixe));
     const double t = Tronque(v, 6);
     return FormatBlanc(t) + QLatin1Char(' ') + QString::fromUtf8(mot);
+}
+
+std::optional<int> ExposantDuPrefixe(const QString& mot)
+{
+    for (int i = 0; i < NombrePrefixes; ++i)
+        if (mot == QString::fromUtf8(MotsPrefixes[i])) return PremierExposant + 3 * i;
+    return std::nullopt;
 }

@@ -39,3 +39,7 @@ int VersEntier(double x, int siInvalide = 0);
 // finite give the empty text; a negative value gives "-" and the text of
 // its magnitude without the leading blank.
 QString Multiplicateur(double x);
+
+// The power of ten that a prefix word of Multiplicateur stands for ("mili"
+// -3, "" 0, "Kilo" 3, ...); nothing for any other word.
+std::optional<int> ExposantDuPrefixe(const QString& mot);

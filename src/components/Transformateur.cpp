@@ -57,10 +57,8 @@ Transformateur::Transformateur() : Feuille(Nom)
     QLabel* beta = etiquette(QStringLiteral("LblBeta"), QString::fromUtf8("Beta est fixé à 1 Tesla"), 5700, 1400, 2910, 330);
     Police(beta, 0, true);
     beta->setAutoFillBackground(true);
-    QPalette pb = beta->palette();
-    pb.setColor(QPalette::Window, CouleurVB(0xFFFFFF));
-    pb.setColor(QPalette::WindowText, CouleurVB(0x0000FF));
-    beta->setPalette(pb);
+    Colorer(beta, QPalette::Window, Couleurs::Blanc);
+    Colorer(beta, QPalette::WindowText, Couleurs::Rouge);
     beta->setAlignment(Qt::AlignCenter);
 
     etiquette(QStringLiteral("LblNbreEnrSec"), QStringLiteral("Nombre d'enroulements au secondaires (4 maxi)"), 120, 2440,

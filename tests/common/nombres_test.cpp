@@ -141,3 +141,14 @@ TEST(Multiplicateur, SeRelitSansSonPrefixe)
 {
     EXPECT_EQ(LectureSouple(Multiplicateur(2500 / (4 * std::atan(1.0) * 3000))), 265.258238);
 }
+
+TEST(Multiplicateur, ExposantDeSesMotsDePrefixe)
+{
+    EXPECT_EQ(ExposantDuPrefixe("pico"), -12);
+    EXPECT_EQ(ExposantDuPrefixe("mili"), -3);
+    EXPECT_EQ(ExposantDuPrefixe(""), 0);
+    EXPECT_EQ(ExposantDuPrefixe("Méga"), 6);
+    EXPECT_EQ(ExposantDuPrefixe("Téra"), 12);
+    EXPECT_FALSE(ExposantDuPrefixe("milli").has_value());
+    EXPECT_FALSE(ExposantDuPrefixe("kilo").has_value());
+}
