@@ -110,11 +110,9 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
 AntennesHighQLoop::ChampsFonctionnement
 AntennesHighQLoop::blocFonctionnement(const QString& suffixe, const QString& titre, double haut)
 {
-    auto* trait = new QFrame(this);
-    trait->setObjectName("Line" + suffixe);
-    trait->setGeometry(RectTwips(T(BlocX), T(haut), T(BlocFin - BlocX), T(3)));
-    trait->setAutoFillBackground(true);
-    Colorer(trait, QPalette::Window, Couleurs::BleuFonce);
+    Ligne* trait = ligne("Line" + suffixe, T(BlocX), T(haut + 1), T(BlocFin), T(haut + 1));
+    trait->setEpaisseur(3);
+    trait->setCouleur(Couleurs::BleuFonce);
 
     QLabel* entete = etiquette("LblTitre" + suffixe, titre, T(BlocX), T(haut + 5), T(BlocFin - BlocX), T(22));
     Police(entete, 12, true);

@@ -52,16 +52,6 @@ void fond(QWidget* w, std::uint32_t couleur)
     Colorer(w, QPalette::Window, couleur);
 }
 
-QFrame* ligne(QWidget* parent, const QString& nom, double x, double y, double largeur)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(nom);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(RectTwips(x, y - 30, largeur, 60));
-    return f;
-}
-
 QPlainTextEdit* note(QWidget* parent, const QString& nom, const QString& texte, double y, double h)
 {
     auto* t = new QPlainTextEdit(parent);
@@ -91,11 +81,17 @@ AntennesLPDA1::AntennesLPDA1() : Feuille(Nom)
     construireEtape2();
     construireEtape3();
     construireNavigateur();
-    ligne(this, QStringLiteral("Line1"), 0, YBande2, LargeurClient);
+    // Grey rules between the bands.
+    auto separateur = [this](const QString& nom, double x, double y, double largeur) {
+        Ligne* l = ligne(nom, x, y, x + largeur, y);
+        l->setCouleur(0x808080);
+        return l;
+    };
+    separateur(QStringLiteral("Line1"), 0, YBande2, LargeurClient);
     // Steps 2 and 3 share the boom picture: their line stops short of it.
-    ligne(this, QStringLiteral("Line2"), 0, YBande3, XDessin - 120);
-    ligne(this, QStringLiteral("Line4"), XBouton - 120, YBande3, LargeurClient - XBouton + 120);
-    Line3 = ligne(this, QStringLiteral("Line3"), 0, YBande4, LargeurClient);
+    separateur(QStringLiteral("Line2"), 0, YBande3, XDessin - 120);
+    separateur(QStringLiteral("Line4"), XBouton - 120, YBande3, LargeurClient - XBouton + 120);
+    Line3 = separateur(QStringLiteral("Line3"), 0, YBande4, LargeurClient);
     Line3->hide();
 }
 

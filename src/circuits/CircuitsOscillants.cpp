@@ -15,29 +15,6 @@ ONDARIC_FEUILLE(CircuitsOscillants)
 
 namespace {
 
-// A separating line of the layout, solid or dashed.
-class Trait : public QWidget {
-public:
-    Trait(const QString& nom, bool pointille, QWidget* parent) : QWidget(parent), m_pointille(pointille)
-    {
-        setObjectName(nom);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QPen stylo(m_pointille ? QColor(110, 110, 110) : QColor(70, 70, 70));
-        stylo.setStyle(m_pointille ? Qt::DashLine : Qt::SolidLine);
-        p.setPen(stylo);
-        p.drawLine(0, height() / 2, width(), height() / 2);
-    }
-
-private:
-    bool m_pointille;
-};
-
 struct Unite {
     const char* texte;
     double facteur;
@@ -72,8 +49,11 @@ const char* const titresSchemas[] = {"Circuit RC Série",     "Circuit RC Parall
 
 CircuitsOscillants::CircuitsOscillants() : Feuille(Nom)
 {
+    // Separating lines of the layout, solid or dashed.
     const auto trait = [this](const char* nom, bool pointille, double x, double y, double l) {
-        (new Trait(QString::fromUtf8(nom), pointille, this))->setGeometry(RectTwips(x, y, l, 60));
+        Ligne* t = ligne(QString::fromUtf8(nom), x, y + 30, x + l, y + 30);
+        t->setPointille(pointille);
+        t->setCouleur(pointille ? 0x6E6E6E : 0x464646);
     };
     setZoneClient(6525, 6165);
     setCaption(QStringLiteral("Circuits résonants"));

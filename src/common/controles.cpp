@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/nombres.h"
+#include "common/twips.h"
 
 Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)
 {
@@ -150,4 +152,58 @@ void Image::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     setPicture(m_ressource);
+}
+
+Ligne::Ligne(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Ligne::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    placer();
+}
+
+void Ligne::setCouleur(std::uint32_t bbggrr)
+{
+    m_couleur = CouleurVB(bbggrr);
+    update();
+}
+
+void Ligne::setEpaisseur(int pixels)
+{
+    m_epaisseur = std::max(pixels, 1);
+    placer();
+}
+
+void Ligne::setPointille(bool pointille)
+{
+    m_pointille = pointille;
+    update();
+}
+
+// The widget covers the segment, with room for the pen across it only: a
+// rule drawn from edge to edge stays inside its window.
+void Ligne::placer()
+{
+    const int x1 = Px(m_x1), y1 = Px(m_y1), x2 = Px(m_x2), y2 = Px(m_y2);
+    const int demi = (m_epaisseur + 1) / 2;
+    const int mx = x1 == x2 || y1 != y2 ? demi : 0;
+    const int my = y1 == y2 || x1 != x2 ? demi : 0;
+    setGeometry(std::min(x1, x2) - mx, std::min(y1, y2) - my, std::max(std::abs(x2 - x1) + 2 * mx, 1),
+                std::max(std::abs(y2 - y1) + 2 * my, 1));
+    update();
+}
+
+void Ligne::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPen stylo(m_couleur, m_epaisseur);
+    stylo.setStyle(m_pointille ? Qt::DashLine : Qt::SolidLine);
+    stylo.setCapStyle(Qt::FlatCap);
+    p.setPen(stylo);
+    const QPointF origine = geometry().topLeft();
+    const QPointF centre(m_epaisseur % 2 ? 0.5 : 0, m_epaisseur % 2 ? 0.5 : 0);
+    p.drawLine(QPointF(Px(m_x1), Px(m_y1)) - origine + centre, QPointF(Px(m_x2), Px(m_y2)) - origine + centre);
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <cstdint>
 
 // Option button: Click runs when it becomes selected, by the user or by
 // setValue(true); clearing it raises nothing.
@@ -66,6 +67,26 @@ private:
     int m_min = 0;
     int m_max = 32767;
     bool m_interne = false;
+};
+
+// A line control: a segment between two points given in twips in its
+// parent's client area, as the designs draw with lines.
+class Ligne : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ligne(QWidget* parent = nullptr);
+    void setPoints(double x1, double y1, double x2, double y2);
+    void setCouleur(std::uint32_t bbggrr);
+    void setEpaisseur(int pixels);
+    void setPointille(bool pointille);
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    void placer();
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    QColor m_couleur = Qt::black;
+    int m_epaisseur = 1;
+    bool m_pointille = false;
 };
 
 // A picture from the resources, drawn at the control's size.

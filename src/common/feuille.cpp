@@ -199,6 +199,14 @@ QGroupBox* Feuille::cadre(const QString& nom, const QString& titre, double x, do
     return c;
 }
 
+Ligne* Feuille::ligne(const QString& nom, double x1, double y1, double x2, double y2, QWidget* parent)
+{
+    auto* l = new Ligne(parent ? parent : this);
+    l->setObjectName(nom);
+    l->setPoints(x1, y1, x2, y2);
+    return l;
+}
+
 Image* Feuille::image(const QString& nom, const QString& ressource, double x, double y, double l, double h,
                       QWidget* parent)
 {

@@ -20,6 +20,7 @@ class Option;
 class Liste;
 class BarreDefilement;
 class Image;
+class Ligne;
 
 class Feuille : public QWidget {
     Q_OBJECT
@@ -71,6 +72,7 @@ protected:
                                 int min, int max, int petitPas = 1, int grandPas = 10);
     QGroupBox* cadre(const QString& nom, const QString& titre, double x, double y, double l, double h,
                      QWidget* parent = nullptr);
+    Ligne* ligne(const QString& nom, double x1, double y1, double x2, double y2, QWidget* parent = nullptr);
     Image* image(const QString& nom, const QString& ressource, double x, double y, double l, double h,
                  QWidget* parent = nullptr);
 

@@ -103,3 +103,18 @@ TEST(Twips, PixelsEtCouleurs)
     EXPECT_EQ(CouleurVB(0xFFFF80), QColor(0x80, 0xFF, 0xFF));
     EXPECT_EQ(CouleurVB(0xC0E0FF), QColor(0xFF, 0xE0, 0xC0));
 }
+
+TEST(Ligne, CouvreSonSegmentEnTwips)
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    Ligne regle(&parent);
+    regle.setPoints(0, 750, 3000, 750); // 0 to 200 px at 50 px: edge to edge
+    EXPECT_EQ(regle.geometry().left(), 0);
+    EXPECT_EQ(regle.geometry().width(), 200);
+    EXPECT_TRUE(parent.rect().contains(regle.geometry()));
+    Ligne montant(&parent);
+    montant.setEpaisseur(3);
+    montant.setPoints(1500, 0, 1500, 1500);
+    EXPECT_EQ(montant.geometry(), QRect(98, 0, 4, 100));
+}
