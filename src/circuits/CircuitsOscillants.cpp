@@ -61,9 +61,9 @@ CircuitsOscillants::CircuitsOscillants() : Feuille(Nom)
     // Circuit kind and its schematic.
     m_LstCalcul = liste("LstCalcul", 165, 180, 2400, 1710, TextesCircuits());
     for (int i = 0; i < 7; ++i) {
-        m_frmCircuit[i] = cadre(QStringLiteral("frmCircuit(%1)").arg(i), QString::fromUtf8(titresSchemas[i]), 2745,
+        m_frmCircuit[i] = cadre(NomIndice(QStringLiteral("frmCircuit"), i), QString::fromUtf8(titresSchemas[i]), 2745,
                                 45, 3615, 2055);
-        image(QStringLiteral("ImgCircuit(%1)").arg(i),
+        image(NomIndice(QStringLiteral("ImgCircuit"), i),
               QStringLiteral(":/pictures/circuitsoscillants_%1.svg").arg(QString::fromUtf8(fichiersSchemas[i])), 82,
               390, 3450, 1500, m_frmCircuit[i]);
     }

@@ -222,6 +222,8 @@ void Feuille::surChange(QLineEdit* c, std::function<void()> gestionnaire)
     connect(c, &QLineEdit::textChanged, this, [g = std::move(gestionnaire)](const QString&) { g(); });
 }
 
+QString NomIndice(const QString& nom, int i) { return nom + QLatin1Char('(') + QString::number(i) + QLatin1Char(')'); }
+
 void Feuilles::enregistrer(const QString& nom, Fabrique f) { fabriques()[nom] = std::move(f); }
 
 bool Feuilles::existe(const QString& nom) { return fabriques().count(nom) > 0; }

@@ -91,6 +91,10 @@ private:
     float m_top = 0, m_left = 0, m_width = 0, m_height = 0;
 };
 
+// The name of one control of a control array: NomIndice("TxtSpires", 0)
+// is "TxtSpires(0)".
+QString NomIndice(const QString& nom, int i);
+
 // The one instance of each window class, reached by its class name.
 class Feuilles {
 public:

@@ -33,8 +33,6 @@ double yLabel(int rang) { return GrilleHaut + rang * PasLigne; }
 double yChamp(int rang) { return yLabel(rang) + HautLabel; }
 double xColonne(int i) { return ColSecondaire + i * PasColonne; }
 
-QString nomIndice(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
-
 // Result written truncated, or emptied when there is none.
 QString texteTronque(std::optional<double> x, int decimales)
 {
@@ -86,18 +84,18 @@ Transformateur::Transformateur() : Feuille(Nom)
 
     // One column a secondary.
     for (int i = 0; i < Lignes; ++i) {
-        Ligne& l = m_lignes[i];
+        Enroulement& l = m_lignes[i];
         const double x = xColonne(i);
-        l.Label17 = etiquette(nomIndice("Label17", i), QStringLiteral("Usec(%1)").arg(i), x, yLabel(0), LargColonne, HautLabel);
-        l.TxtUSec = champ(nomIndice("TxtUSec", i), x, yChamp(0), LargColonne, HautChamp);
-        l.Label18 = etiquette(nomIndice("Label18", i), QStringLiteral("Isec(%1)").arg(i), x, yLabel(1), LargColonne, HautLabel);
-        l.TxtIsec = champ(nomIndice("TxtIsec", i), x, yChamp(1), LargColonne, HautChamp);
-        l.Label19 = etiquette(nomIndice("Label19", i), QStringLiteral("Papp(%1)").arg(i), x, yLabel(2), LargColonne, HautLabel);
-        l.TxtPap = resultat(nomIndice("TxtPap", i), x, yChamp(2), LargColonne, HautChamp, FondResultat);
-        l.Label7 = etiquette(nomIndice("Label7", i), QStringLiteral("Spires "), x, yLabel(3), LargColonne, HautLabel);
-        l.TxtSpires = resultat(nomIndice("TxtSpires", i), x, yChamp(3), LargColonne, HautChamp, FondResultat);
-        l.Label25 = etiquette(nomIndice("Label25", i), QString::fromUtf8("Diamètre mm"), x, yLabel(4), LargColonne, HautLabel);
-        l.TxtDiamFil = resultat(nomIndice("TxtDiamFil", i), x, yChamp(4), LargColonne, HautChamp, FondResultat);
+        l.Label17 = etiquette(NomIndice(QStringLiteral("Label17"), i), QStringLiteral("Usec(%1)").arg(i), x, yLabel(0), LargColonne, HautLabel);
+        l.TxtUSec = champ(NomIndice(QStringLiteral("TxtUSec"), i), x, yChamp(0), LargColonne, HautChamp);
+        l.Label18 = etiquette(NomIndice(QStringLiteral("Label18"), i), QStringLiteral("Isec(%1)").arg(i), x, yLabel(1), LargColonne, HautLabel);
+        l.TxtIsec = champ(NomIndice(QStringLiteral("TxtIsec"), i), x, yChamp(1), LargColonne, HautChamp);
+        l.Label19 = etiquette(NomIndice(QStringLiteral("Label19"), i), QStringLiteral("Papp(%1)").arg(i), x, yLabel(2), LargColonne, HautLabel);
+        l.TxtPap = resultat(NomIndice(QStringLiteral("TxtPap"), i), x, yChamp(2), LargColonne, HautChamp, FondResultat);
+        l.Label7 = etiquette(NomIndice(QStringLiteral("Label7"), i), QStringLiteral("Spires "), x, yLabel(3), LargColonne, HautLabel);
+        l.TxtSpires = resultat(NomIndice(QStringLiteral("TxtSpires"), i), x, yChamp(3), LargColonne, HautChamp, FondResultat);
+        l.Label25 = etiquette(NomIndice(QStringLiteral("Label25"), i), QString::fromUtf8("Diamètre mm"), x, yLabel(4), LargColonne, HautLabel);
+        l.TxtDiamFil = resultat(NomIndice(QStringLiteral("TxtDiamFil"), i), x, yChamp(4), LargColonne, HautChamp, FondResultat);
         surChange(l.TxtUSec, [this, i] { TxtUSec_Change(i); });
         surChange(l.TxtIsec, [this, i] { TxtIsec_Change(i); });
     }
@@ -155,7 +153,7 @@ void Transformateur::Form_Load()
 
 std::array<QWidget*, 10> Transformateur::controlesLigne(int i) const
 {
-    const Ligne& l = m_lignes[i];
+    const Enroulement& l = m_lignes[i];
     return {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil, l.Label7, l.Label17, l.Label18, l.Label19, l.Label25};
 }
 
@@ -172,12 +170,9 @@ void Transformateur::TxtNbreEnrSec_Change()
     // The rows are emptied below: their powers go with them.
     m_Papp.fill(0);
     for (int i = 0; i < Lignes; ++i) {
-        Ligne& l = m_lignes[i];
-        for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) {
-            c->hide();
-            c->setText(QString());
-        }
+        Enroulement& l = m_lignes[i];
         afficherLigne(i, false);
+        for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) c->setText(QString());
     }
     PuissApparente();
     for (int i = 0; i < m_N; ++i) afficherLigne(i, true);
@@ -189,7 +184,7 @@ void Transformateur::TxtIsec_Change(int) { LigneModifiee(); }
 void Transformateur::LigneModifiee()
 {
     for (int i = 0; i < m_N; ++i) {
-        Ligne& l = m_lignes[i];
+        Enroulement& l = m_lignes[i];
         m_U[i] = LectureSouple(l.TxtUSec->text());
         m_I[i] = LectureSouple(l.TxtIsec->text());
         if (m_U[i] != 0 && m_I[i] != 0) {
@@ -251,7 +246,7 @@ void Transformateur::LstTole_Click()
     m_TxtSpiresPrimaire->setText(texteTronque(transfo::Spires(transfo::TensionPrimaire, spv), 1));
 
     for (int i = 0; i < m_N; ++i) {
-        const Ligne& l = m_lignes[i];
+        const Enroulement& l = m_lignes[i];
         const auto d = transfo::DiametreEnroulement(LectureSouple(l.TxtPap->text()), LectureSouple(l.TxtUSec->text()),
                                                     m_Papp[i]);
         l.TxtDiamFil->setText(texteTronque(d, 3));
@@ -264,10 +259,9 @@ void Transformateur::BtnReset_Click()
     m_TxtNbreEnrSec->setText(QString());
     for (int i = 0; i < Lignes; ++i) afficherLigne(i, false);
     m_Papp.fill(0);
-    m_TxtPuissApp->setText(QString());
+    effacerPuissances();
     m_TxtDiamFilPrim->setText(QString());
     m_TxtSpiresPrimaire->setText(QString());
-    m_TxtPuisPrim->setText(QString());
     for (QWidget* w : std::initializer_list<QWidget*>{m_TxtPuissApp, m_TxtPertes, m_TxtSec, m_TxtSecBrute, m_Txta,
                                                       m_TxtPuisPrim, m_TxtSpiresPrimaire, m_TxtDiamFilPrim, m_LstTole})
         Colorer(w, QPalette::Base, FondResultat);

@@ -38,7 +38,7 @@ private:
     void effacerPuissances();
 
     // One secondary winding's row of controls.
-    struct Ligne {
+    struct Enroulement {
         QLineEdit* TxtUSec = nullptr;
         QLineEdit* TxtIsec = nullptr;
         QLineEdit* TxtPap = nullptr;
@@ -50,7 +50,7 @@ private:
         QLabel* Label19 = nullptr;
         QLabel* Label25 = nullptr;
     };
-    std::array<Ligne, Lignes> m_lignes{};
+    std::array<Enroulement, Lignes> m_lignes{};
 
     QLineEdit* m_TxtNbreEnrSec = nullptr;
     QLineEdit* m_TxtPuissApp = nullptr;
