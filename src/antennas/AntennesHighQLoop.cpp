@@ -22,7 +22,6 @@ constexpr double Marge = 8;
 constexpr double HautChamp = 20;
 constexpr double PasLigne = 25;
 // inputs
-constexpr double EntreeEtiquetteL = 154;
 constexpr double EntreeChampX = 164, EntreeChampL = 56;
 // geometry results; the inductance, written to 15 digits, gets a wider field
 constexpr double GeoX = 232;
@@ -49,8 +48,8 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
 
     auto entree = [&](const QString& nom, const QString& texte, int ligne) {
         const double y = Marge + ligne * PasLigne;
-        etiquette("Lbl" + nom.mid(3), texte, T(Marge), T(y + 2), T(EntreeEtiquetteL), T(16));
-        QLineEdit* c = champ(nom, T(EntreeChampX), T(y), T(EntreeChampL), T(HautChamp));
+        QLineEdit* c = champLibelle(nom, texte, T(Marge), T(y), T(EntreeChampX - Marge), T(EntreeChampL),
+                                    T(HautChamp));
         centrer(c);
         return c;
     };
@@ -71,9 +70,8 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
 
     auto geometrie = [&](const QString& nom, const QString& texte, int ligne, double champX) {
         const double y = Marge + ligne * PasLigne;
-        etiquette("Lbl" + nom.mid(3), texte, T(GeoX), T(y + 2), T(champX - GeoX - 2), T(16));
-        QLineEdit* c = resultat(nom, T(champX), T(y), T(GeoChampFin - champX), T(HautChamp),
-                                Couleurs::JaunePale);
+        QLineEdit* c = resultatLibelle(nom, texte, T(GeoX), T(y), T(champX - GeoX), T(GeoChampFin - champX),
+                                       T(HautChamp), Couleurs::JaunePale);
         centrer(c);
         return c;
     };

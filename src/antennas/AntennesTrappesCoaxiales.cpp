@@ -63,29 +63,29 @@ AntennesTrappesCoaxiales::AntennesTrappesCoaxiales() : Feuille(QString::fromUtf8
 
     // Results: the electrical values on the left, the construction on the right.
     constexpr double y0 = 3650, pas = 400;
-    constexpr double xG = 120, lgG = 2100, lcG = 1900;
-    constexpr double xD = 4300, lgD = 3950, lcD = 1020;
-    TxtReactanceInductive = champResultat(QStringLiteral("TxtReactanceInductive"),
-                                          QStringLiteral("Reatance inductive"), xG, y0, lgG, lcG);
-    TxtReactanceCapacitive = champResultat(QStringLiteral("TxtReactanceCapacitive"),
-                                           QStringLiteral("ReactanceCapacitive"), xG, y0 + pas, lgG, lcG);
-    TxtInductance = champResultat(QStringLiteral("TxtInductance"), QStringLiteral("Inductance µH"), xG,
-                                  y0 + 2 * pas, lgG, lcG);
-    TxtCapacitance = champResultat(QStringLiteral("TxtCapacitance"), QStringLiteral("Capacitance pF"), xG,
-                                   y0 + 3 * pas, lgG, lcG);
-    TxtNombreTours = champResultat(QStringLiteral("TxtNombreTours"), QStringLiteral("Nombre de tours"), xG,
-                                   y0 + 4 * pas, lgG, lcG);
-    TxtLongueurBobinage = champResultat(QStringLiteral("TxtLongueurBobinage"),
-                                        QStringLiteral("Longueur du bobinage mm"), xD, y0, lgD, lcD);
-    TxtLongueurCoaxial = champResultat(QStringLiteral("TxtLongueurCoaxial"),
-                                       QStringLiteral("Longueur de coax requise mm"), xD, y0 + pas, lgD, lcD);
-    TxtLongueurEffective = champResultat(QStringLiteral("TxtLongueurEffective"),
+    constexpr double xG = 120, lgG = 2160, lcG = 1900;
+    constexpr double xD = 4300, lgD = 4010, lcD = 1020;
+    TxtReactanceInductive = resultatLibelle(QStringLiteral("TxtReactanceInductive"),
+                                          QStringLiteral("Reatance inductive"), xG, y0, lgG, lcG, HauteurChamp, FondResultat);
+    TxtReactanceCapacitive = resultatLibelle(QStringLiteral("TxtReactanceCapacitive"),
+                                           QStringLiteral("ReactanceCapacitive"), xG, y0 + pas, lgG, lcG, HauteurChamp, FondResultat);
+    TxtInductance = resultatLibelle(QStringLiteral("TxtInductance"), QStringLiteral("Inductance µH"), xG,
+                                  y0 + 2 * pas, lgG, lcG, HauteurChamp, FondResultat);
+    TxtCapacitance = resultatLibelle(QStringLiteral("TxtCapacitance"), QStringLiteral("Capacitance pF"), xG,
+                                   y0 + 3 * pas, lgG, lcG, HauteurChamp, FondResultat);
+    TxtNombreTours = resultatLibelle(QStringLiteral("TxtNombreTours"), QStringLiteral("Nombre de tours"), xG,
+                                   y0 + 4 * pas, lgG, lcG, HauteurChamp, FondResultat);
+    TxtLongueurBobinage = resultatLibelle(QStringLiteral("TxtLongueurBobinage"),
+                                        QStringLiteral("Longueur du bobinage mm"), xD, y0, lgD, lcD, HauteurChamp, FondResultat);
+    TxtLongueurCoaxial = resultatLibelle(QStringLiteral("TxtLongueurCoaxial"),
+                                       QStringLiteral("Longueur de coax requise mm"), xD, y0 + pas, lgD, lcD, HauteurChamp, FondResultat);
+    TxtLongueurEffective = resultatLibelle(QStringLiteral("TxtLongueurEffective"),
                                          QStringLiteral("Longueur electrique equivalente en mm"), xD,
-                                         y0 + 2 * pas, lgD, lcD);
-    TxtZ = champResultat(QStringLiteral("TxtZ"), QStringLiteral("Impédance caractéristique"), xD, y0 + 3 * pas,
-                         lgD, lcD);
-    TxtVF = champResultat(QStringLiteral("TxtVF"), QStringLiteral("Coefficient de vélocité"), xD, y0 + 4 * pas,
-                          lgD, lcD);
+                                         y0 + 2 * pas, lgD, lcD, HauteurChamp, FondResultat);
+    TxtZ = resultatLibelle(QStringLiteral("TxtZ"), QStringLiteral("Impédance caractéristique"), xD, y0 + 3 * pas,
+                         lgD, lcD, HauteurChamp, FondResultat);
+    TxtVF = resultatLibelle(QStringLiteral("TxtVF"), QStringLiteral("Coefficient de vélocité"), xD, y0 + 4 * pas,
+                          lgD, lcD, HauteurChamp, FondResultat);
 
     image(QStringLiteral("ImageCable"), QStringLiteral(":/pictures/antennestrappescoaxiales_cable.svg"), 120,
           5750, 9210, 1500);
@@ -117,15 +117,6 @@ AntennesTrappesCoaxiales::AntennesTrappesCoaxiales() : Feuille(QString::fromUtf8
     surChange(TxtDiamMandrin, [this] { TxtDiamMandrin_Change(); });
     connect(LstCoax, &Liste::Click, this, [this] { LstCoax_Click(); });
     connect(BtnCalculer, &QPushButton::clicked, this, [this] { BtnCalculer_Click(); });
-}
-
-QLineEdit* AntennesTrappesCoaxiales::champResultat(const QString& nom, const QString& libelle, double x, double y,
-                                                   double largeurLibelle, double largeurChamp)
-{
-    QString nomLibelle = nom;
-    nomLibelle.replace(0, 3, QStringLiteral("Lbl"));
-    etiquette(nomLibelle, libelle, x, y + 30, largeurLibelle, 255);
-    return resultat(nom, x + largeurLibelle + 60, y, largeurChamp, HauteurChamp, FondResultat);
 }
 
 void AntennesTrappesCoaxiales::Form_Load()

@@ -29,9 +29,6 @@ private:
     void BtnCalculer_Click();
     void Calculer();
 
-    QLineEdit* champResultat(const QString& nom, const QString& libelle, double x, double y,
-                             double largeurLibelle, double largeurChamp);
-
     Liste* LstCoax;
     QLineEdit* TxtFrequence;
     QLineEdit* TxtDiamCoax;

@@ -113,16 +113,15 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
     setZoneClient(7650, 6825);
     setCaption(QStringLiteral("Filtre passe bas Pi T L"));
 
-    auto entree = [this](const QString& nom, const QString& legende, const QString& nomLegende, double y) {
-        etiquette(nomLegende, legende, 120, y + 30, 1500, 255);
-        QLineEdit* c = champ(nom, 1700, y, 1300, 315);
+    auto entree = [this](const QString& nom, const QString& legende, double y) {
+        QLineEdit* c = champLibelle(nom, legende, 120, y, 1580, 1300, 315);
         centrer(c);
         Colorer(c, QPalette::Base, FondEntree);
         return c;
     };
-    TxtFreq = entree("TxtFreq", "Frequence MHz", "LblFreq", 120);
-    TxtRin = entree("TxtRin", "R entree", "LblRin", 540);
-    TxtRout = entree("TxtRout", "r sortie", "LblRout", 960);
+    TxtFreq = entree("TxtFreq", "Frequence MHz", 120);
+    TxtRin = entree("TxtRin", "R entree", 540);
+    TxtRout = entree("TxtRout", "r sortie", 960);
     QLabel* rSup = etiquette("Label21", "R > r", 3150, 930, 1000, 375);
     Police(rSup, 12, true);
     Colorer(rSup, QPalette::WindowText, Couleurs::Rouge);

@@ -148,6 +148,27 @@ QLineEdit* Feuille::resultat(const QString& nom, double x, double y, double l, d
     return c;
 }
 
+namespace {
+QString nomLibelle(const QString& champ)
+{
+    return QStringLiteral("Lbl") + (champ.startsWith(QLatin1String("Txt")) ? champ.mid(3) : champ);
+}
+} // namespace
+
+QLineEdit* Feuille::champLibelle(const QString& nom, const QString& libelle, double x, double y,
+                                 double largeurLibelle, double largeurChamp, double hauteur)
+{
+    etiquette(nomLibelle(nom), libelle, x, y, largeurLibelle, hauteur);
+    return champ(nom, x + largeurLibelle, y, largeurChamp, hauteur);
+}
+
+QLineEdit* Feuille::resultatLibelle(const QString& nom, const QString& libelle, double x, double y,
+                                    double largeurLibelle, double largeurChamp, double hauteur, std::uint32_t fond)
+{
+    etiquette(nomLibelle(nom), libelle, x, y, largeurLibelle, hauteur);
+    return resultat(nom, x + largeurLibelle, y, largeurChamp, hauteur, fond);
+}
+
 Option* Feuille::option(const QString& nom, const QString& texte, double x, double y, double l, double h,
                         QWidget* groupe)
 {

@@ -64,6 +64,13 @@ protected:
     // A result field: locked, pale background.
     QLineEdit* resultat(const QString& nom, double x, double y, double l, double h,
                         std::uint32_t fond = 0xFFFF80);
+    // A field with its label at its left on the same line, the label's text
+    // centred on the field's height; the label ("Lbl" + the field's name
+    // without its "Txt") spans from x to the field.
+    QLineEdit* champLibelle(const QString& nom, const QString& libelle, double x, double y, double largeurLibelle,
+                            double largeurChamp, double hauteur);
+    QLineEdit* resultatLibelle(const QString& nom, const QString& libelle, double x, double y, double largeurLibelle,
+                               double largeurChamp, double hauteur, std::uint32_t fond = 0xFFFF80);
     Option* option(const QString& nom, const QString& texte, double x, double y, double l, double h,
                    QWidget* groupe = nullptr);
     QPushButton* bouton(const QString& nom, const QString& texte, double x, double y, double l, double h);
