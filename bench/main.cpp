@@ -2,26 +2,15 @@
 // user meets them; and the calculations measured on their own.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "common/feuille.h"
 #include "common/messages.h"
 #include "frame/MDIOndaric.h"
+#include "frame/menus.h"
 
 namespace {
-
-QStringList elementsActifs(MDIOndaric& m)
-{
-    QStringList l;
-    for (QAction* menu : m.menuBar()->actions())
-        for (QAction* a : menu->menu()->actions())
-            if (a->isEnabled() && a->objectName() != QLatin1String("MenuQuitter")) l << a->objectName();
-    return l;
-}
 
 void BM_Demarrage(benchmark::State& etat)
 {
@@ -80,8 +69,7 @@ int main(int argc, char** argv)
         return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
     });
     {
-        MDIOndaric m;
-        for (const QString& e : elementsActifs(m)) {
+        for (const QString& e : ElementsConstruits()) {
             benchmark::RegisterBenchmark(("BM_Ouverture/" + e).toStdString().c_str(), BM_OuvertureDeChaqueFenetre, e)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Saisie/" + e).toStdString().c_str(), BM_SaisieDansChaqueChamp, e)

@@ -1,5 +1,7 @@
 #include "frame/menus.h"
 
+#include "common/feuille.h"
+
 namespace {
 using P = Pas;
 const Etape Montrer{P::Montrer};
@@ -123,6 +125,15 @@ const std::vector<Menu>& ArbreDesMenus()
         {"MenuHelp", "?", {{"MenuLogiciel", "A propos", "Apropos", {Montrer, {P::Hauteur, 4035}, {P::Largeur, 8310}, Centrer}}}},
     };
     return arbre;
+}
+
+QStringList ElementsConstruits()
+{
+    QStringList l;
+    for (const Menu& m : ArbreDesMenus())
+        for (const ElementMenu& e : m.elements)
+            if (e.fenetre && Feuilles::existe(QString::fromUtf8(e.fenetre))) l << QString::fromUtf8(e.nom);
+    return l;
 }
 
 const std::vector<const char*>& OrdreDeDechargement()

@@ -2,6 +2,7 @@
 // The main window's menu tree and, for each item, how its window is placed.
 // Kept as data: the handlers all run the same few steps in different orders.
 
+#include <QStringList>
 #include <vector>
 
 enum class Pas {
@@ -39,6 +40,10 @@ struct Menu {
 };
 
 const std::vector<Menu>& ArbreDesMenus();
+
+// The items whose window is in this build ("Quitter" aside): the ones the
+// main window enables.
+QStringList ElementsConstruits();
 
 // The unload order of every child window.
 const std::vector<const char*>& OrdreDeDechargement();

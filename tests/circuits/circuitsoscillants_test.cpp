@@ -50,11 +50,7 @@ protected:
         for (const QString& n : resultats) t << texte(W, n);
         return t;
     }
-    bool visible(const QString& nom) const
-    {
-        QWidget* w = controle(W, nom);
-        return w && w->isVisibleTo(fenetre(W));
-    }
+    bool visible(const QString& nom) const { return Appli::visible(W, nom); }
     bool ouvert(const QString& nom) const
     {
         QLineEdit* c = champ(W, nom);

@@ -14,11 +14,7 @@ class FiltreEnPi : public Appli {
 protected:
     void ouvrir() { menu("MenuFiltrePasseBasEnPi"); }
     BarreDefilement* barre(const char* nom) const { return controle<BarreDefilement>(Fen, nom); }
-    bool visible(const char* nom) const
-    {
-        QWidget* w = controle(Fen, nom);
-        return w && !w->isHidden();
-    }
+    bool visible(const char* nom) const { return Appli::visible(Fen, nom); }
     // The one diagram shown, or "" when none is.
     QString schema() const
     {

@@ -20,10 +20,10 @@ protected:
         ASSERT_NE(fenetre(Fen), nullptr);
     }
     QString t(const QString& nom) const { return texte(Fen, nom); }
-    QString t(const char* nom, int i) const { return texte(Fen, QStringLiteral("%1(%2)").arg(nom).arg(i)); }
+    QString t(const char* nom, int i) const { return texte(Fen, NomIndice(nom, i)); }
     void s(const QString& nom, const QString& valeur) { saisir(Fen, nom, valeur); }
-    void s(const char* nom, int i, const QString& valeur) { saisir(Fen, QStringLiteral("%1(%2)").arg(nom).arg(i), valeur); }
-    bool visible(const QString& nom) const { return controle(Fen, nom)->isVisibleTo(fenetre(Fen)); }
+    void s(const char* nom, int i, const QString& valeur) { saisir(Fen, NomIndice(nom, i), valeur); }
+    bool visible(const QString& nom) const { return Appli::visible(Fen, nom); }
     Liste* tole() const { return controle<Liste>(Fen, "LstTole"); }
     // A mouse click on an entry of the list, as the user makes it.
     void clicTole(int i)

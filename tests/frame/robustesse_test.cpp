@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -17,6 +15,7 @@
 
 #include "appli.h"
 #include "frame/MDIOndaric.h"
+#include "frame/menus.h"
 
 namespace {
 
@@ -130,21 +129,8 @@ TEST_P(Robustesse, SaisiesHostilesDansChaqueControle)
     EXPECT_TRUE(principale()->isVisible()) << "the program is alive";
 }
 
-namespace {
-QStringList elementsActifs()
-{
-    // The tree is read from a main window built for the purpose.
-    QStringList l;
-    MDIOndaric m;
-    for (QAction* menu : m.menuBar()->actions())
-        for (QAction* a : menu->menu()->actions())
-            if (a->isEnabled() && a->objectName() != QLatin1String("MenuQuitter")) l << a->objectName();
-    return l;
-}
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(ChaqueFenetre, Robustesse,
-                         ::testing::Combine(::testing::ValuesIn(elementsActifs()),
+                         ::testing::Combine(::testing::ValuesIn(ElementsConstruits()),
                                             ::testing::Values(Reponse::Oui, Reponse::Non)),
                          [](const ::testing::TestParamInfo<CasRobustesse>& i) {
                              QString n = std::get<0>(i.param);

@@ -59,6 +59,13 @@ QString Appli::texte(const QString& fen, const QString& nom) const
     return QStringLiteral("<no control %1>").arg(nom);
 }
 
+bool Appli::visible(const QString& fen, const QString& nom) const
+{
+    Feuille* f = fenetre(fen);
+    QWidget* w = f ? f->findChild<QWidget*>(nom) : nullptr;
+    return w && w->isVisibleTo(f);
+}
+
 void Appli::saisir(const QString& fen, const QString& nom, const QString& t)
 {
     QLineEdit* c = champ(fen, nom);

@@ -46,6 +46,8 @@ protected:
     }
     QLineEdit* champ(const QString& fenetre, const QString& nom) const { return controle<QLineEdit>(fenetre, nom); }
     QString texte(const QString& fenetre, const QString& nom) const; // text of a field or label
+    // Shown in its window (the window itself may lie under another one).
+    bool visible(const QString& fenetre, const QString& nom) const;
     // Replaces a field's text as typing would (one change event).
     void saisir(const QString& fenetre, const QString& nom, const QString& texte);
     // Types key by key, through the field's key handling.
