@@ -89,7 +89,7 @@ std::optional<ResultatsLoop> CalculerLoop(const EntreesLoop& e)
     r.txtDeltaFMoy = FormatGeneral(r.deltaFMoy * 1e-3);
     r.txtLongueurCote = FormatGeneral(std::trunc(r.longueurCote * 1000) / 10);
     r.txtRayon = FormatGeneral(std::trunc(r.rayon * 1000) / 10);
-    r.txtSurface = FormatGeneral(std::trunc(r.surface * 10000) / 10000);
+    r.txtSurface = FormatGeneral(Tronque(r.surface, 4));
     r.txtInductance = FormatGeneral(r.inductance * 1e6);
     r.txtMin = TextesDe(r.fMin, true);
     r.txtMax = TextesDe(r.fMax, false);
