@@ -62,7 +62,8 @@ void BM_SaisieDansChaqueChamp(benchmark::State& etat, QString element)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONDARIC_ECRANS "/1920x1080.json");
     QApplication app(argc, argv);
     // No one is there to answer a message box.
     Messages::setRepondeur([](const QString&, Boutons b, const QString&) {

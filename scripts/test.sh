@@ -11,7 +11,9 @@ if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
     localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
 fi
 
-export QT_QPA_PLATFORM=offscreen
+# Headless, on a screen of a common desktop size (the offscreen platform's
+# own is 800 x 600, smaller than the main window).
+export QT_QPA_PLATFORM="offscreen:configfile=$racine/tests/ecrans/1920x1080.json"
 # Qt wants a private runtime folder; a headless CI machine has none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)

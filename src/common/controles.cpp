@@ -31,7 +31,21 @@ void Option::setValue(bool v)
 Liste::Liste(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit Click(); });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_parFocus) emit Click();
+    });
+}
+
+// A list view that takes the focus with no current row makes its first row
+// current. A window's first list would then be clicked by the focus alone,
+// before or after its load handler chose its entry: the row is put back.
+void Liste::focusInEvent(QFocusEvent* e)
+{
+    const int avant = currentRow();
+    m_parFocus = true;
+    QListWidget::focusInEvent(e);
+    if (currentRow() != avant) setCurrentRow(avant);
+    m_parFocus = false;
 }
 
 void Liste::setListIndex(int i)

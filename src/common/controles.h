@@ -21,9 +21,10 @@ signals:
     void Click();
 };
 
-// List box: Click runs when the selection changes, by the user or by code;
-// selecting the entry already selected raises nothing. Text() of a list with
-// no selection is the empty text.
+// List box: Click runs when the selection changes, by the user (mouse or
+// keyboard) or by code; selecting the entry already selected raises nothing.
+// Taking the focus selects nothing. Text() of a list with no selection is the
+// empty text.
 class Liste : public QListWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,12 @@ public:
     void Clear();
 signals:
     void Click();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    bool m_parFocus = false;
 };
 
 // Scroll bar whose range may run downward (Min above Max): the left or top
