@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "common/controles.h"
@@ -69,7 +70,10 @@ void Feuille::setTop(float twips)
 {
     m_left = Left();
     m_top = twips;
-    if (m_sous) m_sous->move(m_sous->x(), Px(twips));
+    // A title bar above the client area could be neither seen nor grabbed:
+    // a window centred on a main window smaller than itself is held below
+    // the top edge.
+    if (m_sous) m_sous->move(m_sous->x(), std::max(Px(twips), 0));
 }
 
 void Feuille::setLeft(float twips)

@@ -5,8 +5,10 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
+#include <algorithm>
 
 #include "common/centrages.h"
 #include "common/controles.h"
@@ -61,6 +63,10 @@ MDIOndaric::MDIOndaric(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
     m_zone = new ZoneEtabli(this);
     m_zone->setObjectName(QStringLiteral("ZoneMDI"));
+    // A calculator that does not fit in the client area (a small screen)
+    // stays within reach: the area scrolls to it.
+    m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_zone);
     Feuilles::setZone(m_zone);
     construireMenus();
@@ -140,7 +146,28 @@ void MDIOndaric::MDIForm_Load()
     setHeight(15000);
     setWindowTitle(QStringLiteral("Velmor : Tessaly V21.5.0 du 20 Janvier 2021"));
     CentrerEcran(*this);
+    tenirDansLEcran();
     CacherFeuilles();
+}
+
+// The design size and the centring assume a screen larger than the window.
+// On a smaller one (a laptop, or a high scale factor) the window is held to
+// the free area of the screen, panels left out, with its title bar and menu
+// bar on screen: otherwise no calculator could be chosen.
+void MDIOndaric::tenirDansLEcran()
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect zone = ecran->availableGeometry();
+    const QRect exterieur = frameGeometry();
+    if (zone.contains(exterieur)) return;
+    const QSize marges = cadre();
+    const int largeur = std::min(exterieur.width(), zone.width());
+    const int hauteur = std::min(exterieur.height(), zone.height());
+    if (largeur != exterieur.width() || hauteur != exterieur.height())
+        resize(largeur - marges.width(), hauteur - marges.height());
+    move(std::clamp(exterieur.x(), zone.left(), zone.left() + zone.width() - largeur),
+         std::clamp(exterieur.y(), zone.top(), zone.top() + zone.height() - hauteur));
 }
 
 void MDIOndaric::CacherFeuilles()

@@ -35,6 +35,7 @@ public:
 private:
     void ouvrir(const ElementMenu& e);
     void construireMenus();
+    void tenirDansLEcran();
     QSize cadre() const;
 
     QMdiArea* m_zone = nullptr;
