@@ -147,7 +147,7 @@ void AntennesLPDA1::construireEtape1()
                  60, 1900);
     Text2 = note(this, QStringLiteral("Text2"),
                  QStringLiteral("En HF, court-circuiter l'élément le plus long par une \n"
-                                "épingle de 6\" (1,8288m) de longueur non pliée\n"
+                                "épingle de 6\" (0,1524m) de longueur non pliée\n"
                                 "\n"
                                 "En VHF et UHF :  Zt = LambdaMax/8\n"),
                  2040, 1680);

@@ -32,8 +32,10 @@ Fonctionnement CalculerFonctionnement(double freq, double deltaF, double inducta
     const double rapport = (nbreSpires * surface) / (lambda * lambda);
     f.rr = 10000 * 3.12 * (rapport * rapport);
     f.rl = deltaF * f.xl / (2 * freq) - f.rr;
-    f.vc = std::sqrt(puissance * f.xl * f.q);
-    f.il = std::sqrt(puissance * f.q / f.xl);
+    // All the power is spent in RR + RL = XL / (2Q): the rms loop current is
+    // sqrt(2PQ / XL) and the capacitor holds XL times it, sqrt(2P XL Q).
+    f.vc = std::sqrt(2 * puissance * f.xl * f.q);
+    f.il = std::sqrt(2 * puissance * f.q / f.xl);
     f.efficacite = std::trunc(f.rr / (f.rl + f.rr) * 10000) / 100;
     const double omega = 2 * pi * freq;
     f.condensateur = 1 / ((omega * omega) * inductance);

@@ -13,8 +13,10 @@ const ModeleFiltreK passeBas{
     ":/pictures/filtrepassebas_schema.svg",
     ":/pictures/filtrepassebas_icone.svg",
     "3000",
-    nullptr, // the wire diameter stays as the coil-turns window has it
+    // A coil that can be wound: 1 mm wire on a 50 mm former, as for the
+    // high-pass filter.
     "1",
+    "50",
 };
 } // namespace
 

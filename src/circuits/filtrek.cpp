@@ -81,6 +81,6 @@ void FiltreK::Calculer()
     const SelfEnUnite self = SelfPourSpires(m_TxtSelf->text());
     spires->choisirUnite(self.unite);
     spires->TxtS()->setText(self.valeur);
-    if (m_modele.filSpires) spires->TxtF()->setText(QString::fromUtf8(m_modele.filSpires));
-    if (m_modele.diametreSpires) spires->TxtD()->setText(QString::fromUtf8(m_modele.diametreSpires));
+    spires->TxtF()->setText(QString::fromUtf8(m_modele.filSpires));
+    spires->TxtD()->setText(QString::fromUtf8(m_modele.diametreSpires));
 }

@@ -18,8 +18,8 @@ struct ModeleFiltreK {
     const char* schema;
     const char* icone;
     const char* frequenceDefaut;
-    // Fixed coil dimensions written into the coil-turns window after the
-    // inductance, in this order; nullptr leaves the field as it is.
+    // Fixed coil dimensions (mm) written into the coil-turns window after
+    // the inductance, in this order.
     const char* filSpires;
     const char* diametreSpires;
 };

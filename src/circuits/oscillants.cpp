@@ -114,8 +114,9 @@ ResultatCircuit CalculCircuit(Circuit c, double F, double R, double L, double C)
     case Circuit::RCSerie: {
         r.Z = std::sqrt(R * R + 1 / (w * w * (C * C)));
         r.phi = std::atan(-1 / (w * R * C));
-        const double produitRC = 0.69 * R * C;
-        r.resonance = 1 / produitRC;
+        // An RC circuit has no resonance: its characteristic frequency is
+        // the -3 dB corner, where the reactance equals R.
+        r.resonance = 1 / (2 * Pi() * R * C);
         break;
     }
     case Circuit::RCParallele:

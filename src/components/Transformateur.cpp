@@ -240,10 +240,9 @@ void Transformateur::LstTole_Click()
     m_TxtSecBrute->setText(FormatGeneral(Tronque(noyau->sectionCorrigee, 2)));
     m_Txta->setText(FormatGeneral(Tronque(noyau->a, 2)));
 
-    const double spv = noyau->spiresParVolt;
     for (int i = 0; i < m_N; ++i)
-        m_lignes[i].TxtSpires->setText(texteTronque(transfo::Spires(m_U[i], spv), 1));
-    m_TxtSpiresPrimaire->setText(texteTronque(transfo::Spires(transfo::TensionPrimaire, spv), 1));
+        m_lignes[i].TxtSpires->setText(texteTronque(transfo::Spires(m_U[i], noyau->spiresParVoltSecondaire), 1));
+    m_TxtSpiresPrimaire->setText(texteTronque(transfo::Spires(transfo::TensionPrimaire, noyau->spiresParVolt), 1));
 
     for (int i = 0; i < m_N; ++i) {
         const Enroulement& l = m_lignes[i];

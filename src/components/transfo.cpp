@@ -104,9 +104,8 @@ std::optional<Noyau> CalculNoyau(double puissancePrimaire, double coefficient, d
     n.a = std::sqrt(n.sectionCorrigee) / 2;
     // Faraday at 50 Hz: N / U = 10^4 / (4.44 f B S), S in cm^2.
     n.spiresParVolt = 1e4 / (4.44 * 50.0 * induction * n.sectionCorrigee);
-    // The copper loss is made up by adding that share of turns.
-    n.spiresParVolt = n.spiresParVolt * (1 + PerteFil(puissancePrimaire));
-    if (!std::isfinite(n.spiresParVolt) || n.sectionCorrigee <= 0) return std::nullopt;
+    n.spiresParVoltSecondaire = n.spiresParVolt * (1 + PerteFil(puissancePrimaire));
+    if (!std::isfinite(n.spiresParVoltSecondaire) || n.sectionCorrigee <= 0) return std::nullopt;
     return n;
 }
 

@@ -54,7 +54,10 @@ struct Noyau {
     double sectionBrute;    // cm^2
     double sectionCorrigee; // cm^2
     double a;               // lamination dimension, cm
-    double spiresParVolt;   // copper loss included
+    double spiresParVolt;   // primary, from the core alone
+    // Secondaries: the copper-loss allowance makes up for their voltage
+    // drop under load, so they alone get the extra turns.
+    double spiresParVoltSecondaire;
 };
 // Nothing for a primary power of 0 or below (or not finite): no core.
 std::optional<Noyau> CalculNoyau(double puissancePrimaire, double coefficient, double induction = 1.0);

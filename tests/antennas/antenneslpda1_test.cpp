@@ -104,7 +104,7 @@ TEST_F(Lpda1, OuvertureAvecLaConceptionParDefaut)
     EXPECT_TRUE(champ(F, "TxtLonBoom")->isReadOnly());
     EXPECT_EQ(controle<QPlainTextEdit>(F, "Text2")->toPlainText(),
               "En HF, court-circuiter l'élément le plus long par une \n"
-              "épingle de 6\" (1,8288m) de longueur non pliée\n\n"
+              "épingle de 6\" (0,1524m) de longueur non pliée\n\n"
               "En VHF et UHF :  Zt = LambdaMax/8\n");
 }
 

@@ -47,16 +47,16 @@ const TexteAttendu TextesParDefaut[] = {
     {"TxtXL_FreqMin", " 41.918173 "},
     {"TxtRR_FreqMin", " 1.228195 mili"},
     {"TxtRL_FreqMin", " 23.922708 mili"},
-    {"TxtVC_FreqMin", "1869"},
-    {"TxtIL_FreqMin", " 44.586994 "},
+    {"TxtVC_FreqMin", "2643"},
+    {"TxtIL_FreqMin", " 63.055532 "},
     {"TxtNeta_FreqMin", " 4.88 "},
     {"TxtCf_FreqMin", " 1.0848 nano"},
     {"TxtQ_FreqMax", "1335"},
     {"TxtXL_FreqMax", " 121.562703 "},
     {"TxtRR_FreqMax", " 86.867946 mili"},
     {"TxtRL_FreqMax", "-41.356786 mili"},
-    {"TxtVC_FreqMax", "4029"},
-    {"TxtIL_FreqMax", " 33.145612 "},
+    {"TxtVC_FreqMax", "5698"},
+    {"TxtIL_FreqMax", " 46.874974 "},
     {"TxtNeta_FreqMax", "190.87"},
     {"TxtCf_FreqMax", " 128.989316 pico"},
 };
@@ -95,6 +95,15 @@ TEST(HighQLoopCalculs, DefaultInputsGiveThePublishedTexts)
 
     EXPECT_LT(r->fMax.rl, 0);
     EXPECT_GT(r->fMax.efficacite, 100);
+}
+
+TEST(HighQLoopCalculs, TheWholePowerIsSpentInTheLoopResistance)
+{
+    // The rms current through RR + RL = XL / (2Q) dissipates the power
+    // given, and the capacitor holds that current times XL.
+    const Fonctionnement f = CalculerFonctionnement(3.5e6, 4200, 1.9e-6, 1, 1.4576, 100);
+    EXPECT_NEAR(f.il * f.il * (f.rr + f.rl), 100, 1e-9);
+    EXPECT_NEAR(f.vc, f.il * f.xl, 1e-9);
 }
 
 TEST(HighQLoopCalculs, InductanceOfEachPolygon)
@@ -271,7 +280,7 @@ TEST_F(HighQLoop, RefusedInputsLeaveTheAcceptedValueInForce)
         calculer();
         EXPECT_EQ(t("TxtFreqMoy"), "6.825") << c.champ << " = " << c.texte;
         EXPECT_EQ(t("TxtDeltaFMoy"), "5.9") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtVC_FreqMin"), "1869") << c.champ << " = " << c.texte;
+        EXPECT_EQ(t("TxtVC_FreqMin"), "2643") << c.champ << " = " << c.texte;
         EXPECT_EQ(t("TxtNeta_FreqMax"), "190.87") << c.champ << " = " << c.texte;
     }
     EXPECT_TRUE(messages.empty());
@@ -290,7 +299,7 @@ TEST_F(HighQLoop, ComparisonsReadTheOtherFieldNotTheStoredValue)
     saisir(F, "TxtPuissance", "400");
     saisir(F, "TxtPuissance", "50 W");
     calculer();
-    EXPECT_EQ(t("TxtVC_FreqMin"), "3738");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "5286");
 }
 
 TEST_F(HighQLoop, InvertedRangeComputesNothing)
@@ -335,12 +344,12 @@ TEST_F(HighQLoop, ReopeningRestoresTheDefaults)
     saisir(F, "TxtPuissance", "400");
     liste("LstNbreCotes")->setListIndex(0);
     calculer();
-    ASSERT_NE(t("TxtVC_FreqMin"), "1869");
+    ASSERT_NE(t("TxtVC_FreqMin"), "2643");
 
     menu("mnuHighQLoop");
     EXPECT_EQ(t("TxtPuissance"), "100");
     EXPECT_EQ(liste("LstNbreCotes")->Text(), "8");
-    EXPECT_EQ(t("TxtVC_FreqMin"), "1869");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "2643");
 }
 
 } // namespace

@@ -102,12 +102,12 @@ TEST_F(CircuitsOscillantsTest, OuvertureAvecSesValeursParDefaut)
 
 TEST_F(CircuitsOscillantsTest, LUniteDeCapaciteAfficheeEstCelleQuiCompte)
 {
-    // 1 nF with 1000 ohms: 1 / (0.69 * 1000 * 1e-9) = 1449275.36 Hz; with
-    // the factor of pF it would read 1449275362.31.
+    // 1 nF with 1000 ohms: 1 / (2 pi * 1000 * 1e-9) = 159154.94 Hz; with
+    // the factor of pF it would read 159154943.09.
     saisir(W, "TxtFreq", "1");
     saisir(W, "TxtRes", "1000");
     saisir(W, "TxtCapa", "1");
-    EXPECT_EQ(texte(W, "TxtResonance"), "1449275.36");
+    EXPECT_EQ(texte(W, "TxtResonance"), "159154.94");
 }
 
 TEST_F(CircuitsOscillantsTest, ResultatsDesSeptCircuits)
@@ -119,8 +119,8 @@ TEST_F(CircuitsOscillantsTest, ResultatsDesSeptCircuits)
     };
     const QString P = QString::fromUtf8(TextePuissance);
     const Cas cas[] = {
-        {"RC Série", "1000", "Hz", "1", "KOhms", nullptr, "µH", "1", "µF", {" 1.012585 Kilo", "-9", P, "1449.27"}},
-        {"RC Série", "1", "MHz", "1000", "Ohms", nullptr, "µH", "1", "nF", {" 1.012585 Kilo", "-9", P, "1449275.36"}},
+        {"RC Série", "1000", "Hz", "1", "KOhms", nullptr, "µH", "1", "µF", {" 1.012585 Kilo", "-9", P, "159.15"}},
+        {"RC Série", "1", "MHz", "1000", "Ohms", nullptr, "µH", "1", "nF", {" 1.012585 Kilo", "-9", P, "159154.94"}},
         {"RC Parallèle", "1000", "KHz", "1", "KOhms", nullptr, "µH", "1", "nF", {" 157.176725 ", "-80", P, ""}},
         {"RL Parallèle", "1", "MHz", "50", "Ohms", "1", "µH", nullptr, "nF", {" 6.234155 ", "82", P, ""}},
         {"RLC Série", "7", "MHz", "10", "Ohms", "3", "µH", "100", "pF", {" 95.939895 ", "-84", P, "9188814.92"}},
@@ -279,7 +279,7 @@ TEST_F(CircuitsOscillantsTest, CalculImpossibleLaisseLesResultats)
     // "RC Série" would give a negative characteristic frequency.
     entrer("RC Série", "1", "MHz", "1000", "Ohms", QString(), "µH", "1", "nF");
     const QStringList rc = textesResultats();
-    ASSERT_EQ(rc[3], "1449275.36");
+    ASSERT_EQ(rc[3], "159154.94");
     saisir(W, "TxtRes", "-1000");
     EXPECT_EQ(textesResultats(), rc);
     // The resistance kept in the field closed for "LC Série" plays no part.

@@ -149,20 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
     Filtres, Exemples,
     ::testing::Values(
         CasFiltre{"menuFiltrePasseBas", "FiltrePasseBas", "2500", "3000", " 265.258238 mili", " 42.441318 nano",
-                  "OptmH", "265.258238", "1.75", "1", "326911158.9", " 670167875.8"},
+                  "OptmH", "265.258238", "1", "50", "138491.9", " 180039.5"},
         CasFiltre{"MenuPasseHaut", "FiltrePasseHaut", "2500", "10000", " 19.894367 mili", " 3.183098 nano",
                   "OptmH", "19.894367", "1", "50", "10402.9", " 13523.8"},
         CasFiltre{"menuFiltrePasseBas", "FiltrePasseBas", "50", "7000000", " 2.273642 micro", " 909.456817 pico",
-                  "OptmmH", "2.273642", "1.75", "1", "2802.3", " 5744.8"},
+                  "OptmmH", "2.273642", "1", "50", "5.1", " 6.7"},
         // «1,5» reads 1: an inductance of 795 H, which has no prefix word.
         CasFiltre{"menuFiltrePasseBas", "FiltrePasseBas", "2500", "1,5", " 795.774715 ", " 127.323954 micro",
-                  "OptmH", "795774.715", "1.75", "1", "980733477161.2", " 2010503628180.5"}),
+                  "OptmH", "795774.715", "1", "50", "415423675.6", " 540050778.3"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Filtres, LesResultatsLongsSeLisentEnEntier)
 {
     // 2500 ohms at «1,5» Hz: the longest prefix word in the capacitance and
-    // a coil of twelve-digit turns; none of it may scroll out of its field.
+    // a coil of nine-digit turns; none of it may scroll out of its field.
     menu("menuFiltrePasseBas");
     saisir(Bas, "TxtFreq", "1,5");
     const struct {
@@ -177,7 +177,7 @@ TEST_F(Filtres, LesResultatsLongsSeLisentEnEntier)
         EXPECT_LE(largeurTexte + 12, e->width()) << c.nom << " " << e->text().toStdString();
     }
     EXPECT_EQ(texte(Bas, "TxtCapa"), " 127.323954 micro");
-    EXPECT_EQ(texte(Spires, "TxtL"), " 2010503628180.5");
+    EXPECT_EQ(texte(Spires, "TxtL"), " 540050778.3");
 }
 
 TEST_F(Filtres, OuvertureAvecLaBobineVisible)
@@ -228,15 +228,17 @@ TEST_F(Filtres, DeuxFoisLeMemeMenuDonneLeMemeEcran)
               places);
 }
 
-TEST_F(Filtres, LePasseBasGardeLeFilDeLaBobine)
+TEST_F(Filtres, LesDeuxFiltresDonnentUneBobineRealisable)
 {
+    // 1 mm wire on a 50 mm former, rewritten at each result: never a
+    // former narrower than the wire.
     menu("menuFiltrePasseBas");
     saisir(Spires, "TxtF", "2");
+    saisir(Spires, "TxtD", "1");
     saisir(Bas, "TxtFreq", "7000000");
     saisir(Bas, "TxtZCharge", "50");
-    EXPECT_EQ(texte(Spires, "TxtF"), "2");
-    EXPECT_EQ(texte(Spires, "TxtD"), "1");
-    // The high-pass window writes its own wire.
+    EXPECT_EQ(texte(Spires, "TxtF"), "1");
+    EXPECT_EQ(texte(Spires, "TxtD"), "50");
     menu("MenuPasseHaut");
     saisir(Spires, "TxtF", "2");
     saisir(Haut, "TxtFreq", "20000");

@@ -23,8 +23,8 @@ struct CasTexte {
 // Texts as the window writes them: impedance through Multiplicateur, phase in
 // truncated degrees, characteristic frequency truncated to 2 decimals.
 const CasTexte casTextes[] = {
-    {Circuit::RCSerie, 1000, 1000, 0, 1e-6, " 1.012585 Kilo", "-9", "1449.27"},
-    {Circuit::RCSerie, 1e6, 1000, 0, 1e-9, " 1.012585 Kilo", "-9", "1449275.36"},
+    {Circuit::RCSerie, 1000, 1000, 0, 1e-6, " 1.012585 Kilo", "-9", "159.15"},
+    {Circuit::RCSerie, 1e6, 1000, 0, 1e-9, " 1.012585 Kilo", "-9", "159154.94"},
     {Circuit::RCParallele, 1e6, 1000, 0, 1e-9, " 157.176725 ", "-80", ""},
     {Circuit::RLParallele, 1e6, 50, 1e-6, 0, " 6.234155 ", "82", ""},
     {Circuit::RLCSerie, 7e6, 10, 3e-6, 1e-10, " 95.939895 ", "-84", "9188814.92"},
@@ -92,9 +92,9 @@ TEST(Oscillants, AccordAvecLesImpedancesComplexes)
 
 TEST(Oscillants, FrequencesCaracteristiques)
 {
-    // RC Série: 1 / (0.69 R C), whatever the working frequency.
+    // RC Série: the -3 dB corner 1 / (2 pi R C), whatever the working frequency.
     for (double F : {1.0, 1e6})
-        EXPECT_EQ(TexteResonance(*CalculCircuit(Circuit::RCSerie, F, 1000, 0, 1e-6).resonance), "1449.27");
+        EXPECT_EQ(TexteResonance(*CalculCircuit(Circuit::RCSerie, F, 1000, 0, 1e-6).resonance), "159.15");
     // The three LC kinds share 1 / (2 pi sqrt(LC)); the others have none.
     for (Circuit c : {Circuit::RLCSerie, Circuit::RLCParallele, Circuit::LCSerie}) {
         const ResultatCircuit r = CalculCircuit(c, 1e6, 10, 1e-6, 1e-6);

@@ -94,9 +94,9 @@ TEST(TransfoNoyau, TroisQualitesDeTole)
         const char *pertes, *brute, *corrigee, *a, *spiresSec, *spiresPrim;
     };
     const std::vector<Cas> cas{
-        {0, "3.6 W/Kg", "15.51", "18.61", "2.15", "46.1", "564.5"},
-        {1, "1.1 à 1.6 W/Kg", "15.51", "15.51", "1.96", "55.4", "677.4"},
-        {2, "0.6 W/Kg", "15.51", "12.4", "1.76", "69.2", "846.7"},
+        {0, "3.6 W/Kg", "15.51", "18.61", "2.15", "46.1", "532.4"},
+        {1, "1.1 à 1.6 W/Kg", "15.51", "15.51", "1.96", "55.4", "638.9"},
+        {2, "0.6 W/Kg", "15.51", "12.4", "1.76", "69.2", "798.6"},
     };
     const double p1 = 180 / NetaTransfo(180);
     for (const Cas& c : cas) {
@@ -108,21 +108,23 @@ TEST(TransfoNoyau, TroisQualitesDeTole)
         EXPECT_EQ(T(n->sectionBrute, 2), c.brute) << c.tole;
         EXPECT_EQ(T(n->sectionCorrigee, 2), c.corrigee) << c.tole;
         EXPECT_EQ(T(n->a, 2), c.a) << c.tole;
-        EXPECT_EQ(T(*Spires(18, n->spiresParVolt), 1), c.spiresSec) << c.tole;
+        EXPECT_EQ(T(*Spires(18, n->spiresParVoltSecondaire), 1), c.spiresSec) << c.tole;
         EXPECT_EQ(T(*Spires(TensionPrimaire, n->spiresParVolt), 1), c.spiresPrim) << c.tole;
     }
 }
 
-TEST(TransfoNoyau, LaPerteCuivreEstUnFacteur)
+TEST(TransfoNoyau, LaPerteCuivreNeRelevQueLesSecondaires)
 {
-    // 2.42014 turns per volt without allowance, 6.0236 % copper loss:
-    // 2.42014 * 1.060236, not 2.42014 + 0.060236.
+    // 2.42014 turns per volt from the core, 6.0236 % copper loss: the
+    // secondaries get 2.42014 * 1.060236 (a factor, not 2.42014 + 0.060236),
+    // the primary the core's own, so the ratio makes up the drop under load.
     auto n = CalculNoyau(180 / NetaTransfo(180), 1.2);
     ASSERT_TRUE(n);
     const double sans = 1e4 / (4.44 * 50.0 * n->sectionCorrigee);
     EXPECT_NEAR(sans, 2.42014, 1e-5);
-    EXPECT_DOUBLE_EQ(n->spiresParVolt, sans * (1 + PerteFil(180 / NetaTransfo(180))));
-    EXPECT_NEAR(n->spiresParVolt, 2.565922, 1e-6);
+    EXPECT_DOUBLE_EQ(n->spiresParVolt, sans);
+    EXPECT_DOUBLE_EQ(n->spiresParVoltSecondaire, sans * (1 + PerteFil(180 / NetaTransfo(180))));
+    EXPECT_NEAR(n->spiresParVoltSecondaire, 2.565922, 1e-6);
 }
 
 TEST(TransfoNoyau, SansPuissanceNiQualitePasDeNoyau)

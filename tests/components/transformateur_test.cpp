@@ -54,7 +54,7 @@ TEST_F(Transfo, OuvertureCentreeAvecLesValeursParDefaut)
         {"TxtNbreEnrSec", "2"}, {"TxtUSec(0)", "18"}, {"TxtIsec(0)", "5"}, {"TxtUSec(1)", "18"},
         {"TxtIsec(1)", "5"}, {"TxtPap(0)", "90"}, {"TxtPap(1)", "90"}, {"TxtPuissApp", "180"},
         {"TxtPuisPrim", "198.82"}, {"TxtPertes", "3.6 W/Kg"}, {"TxtSec", "15.51"}, {"TxtSecBrute", "18.61"},
-        {"Txta", "2.15"}, {"TxtSpires(0)", "46.1"}, {"TxtSpires(1)", "46.1"}, {"TxtSpiresPrimaire", "564.5"},
+        {"Txta", "2.15"}, {"TxtSpires(0)", "46.1"}, {"TxtSpires(1)", "46.1"}, {"TxtSpiresPrimaire", "532.4"},
         {"TxtDiamFil(0)", "1.348"}, {"TxtDiamFil(1)", "1.348"}, {"TxtDiamFilPrim", "0.619"},
         {"Label17(0)", "Usec(0)"}, {"Label7(1)", "Spires "}, {"Label25(0)", "Diamètre mm"}, {"TxtCoefficient", "a"},
     };
@@ -76,9 +76,9 @@ TEST_F(Transfo, QualitesDeTole)
 {
     struct Cas { int tole; QStringList attendu; };
     const Cas cas[] = {
-        {1, {"1.1 à 1.6 W/Kg", "15.51", "15.51", "1.96", "677.4", "0.619", "55.4", "1.348", "55.4", "1.348"}},
-        {2, {"0.6 W/Kg", "15.51", "12.4", "1.76", "846.7", "0.619", "69.2", "1.348", "69.2", "1.348"}},
-        {0, {"3.6 W/Kg", "15.51", "18.61", "2.15", "564.5", "0.619", "46.1", "1.348", "46.1", "1.348"}},
+        {1, {"1.1 à 1.6 W/Kg", "15.51", "15.51", "1.96", "638.9", "0.619", "55.4", "1.348", "55.4", "1.348"}},
+        {2, {"0.6 W/Kg", "15.51", "12.4", "1.76", "798.6", "0.619", "69.2", "1.348", "69.2", "1.348"}},
+        {0, {"3.6 W/Kg", "15.51", "18.61", "2.15", "532.4", "0.619", "46.1", "1.348", "46.1", "1.348"}},
     };
     for (const Cas& c : cas) {
         clicTole(c.tole);
@@ -93,14 +93,14 @@ TEST_F(Transfo, LesPuissancesToutDeSuiteLeNoyauAuClicSurLaListe)
     EXPECT_EQ(t("TxtPuissApp"), "210");
     EXPECT_EQ(t("TxtPuisPrim"), "231.44"); // 90.7333 % between 100 and 250 VA
     EXPECT_EQ(t("TxtSpires", 1), "46.1");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "564.5");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "532.4");
 
     // A click on the entry already selected recomputes.
     clicTole(0);
     EXPECT_EQ(t("TxtSec"), "16.73");
     EXPECT_EQ(t("TxtSpires", 0), "42.7");
     EXPECT_EQ(t("TxtSpires", 1), "56.9");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "522.3");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "493.4");
     EXPECT_EQ(t("TxtDiamFil", 1), "1.456"); // 120 VA: 3 A/mm²
     EXPECT_EQ(t("TxtDiamFilPrim"), "0.731"); // 231.44 VA: 2.5 A/mm²
 }
@@ -165,7 +165,7 @@ TEST_F(Transfo, NombreDEnroulementsTenuDeZeroAQuatre)
     EXPECT_EQ(t("TxtPuissApp"), "120");
     clicTole(2);
     EXPECT_EQ(t("TxtSpires", 3), "57.1");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "1047.5");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "975.9");
 }
 
 TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
@@ -184,7 +184,7 @@ TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
     EXPECT_EQ(t("TxtPertes"), "0.6 W/Kg");
     EXPECT_EQ(t("TxtSecBrute"), "12.4");
     EXPECT_EQ(t("Txta"), "1.76");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "846.7");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "798.6");
     EXPECT_EQ(t("TxtDiamFilPrim"), "0.619");
     EXPECT_EQ(t("TxtPuisPrim"), "");
 
@@ -232,7 +232,7 @@ TEST_F(Transfo, PuissanceNegativeOuNulleSansNoyau)
     s("TxtIsec", 1, "5");
     EXPECT_EQ(t("TxtPuissApp"), "0");
     clicTole(1);
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "564.5");
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "532.4");
 }
 
 TEST_F(Transfo, AuDelaDesTables)
