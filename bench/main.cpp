@@ -1,85 +1,351 @@
-// Start-up, the opening of every window and one edit of every field, as the
-// user meets them; and the calculations measured on their own.
+// What the user waits for, measured beside floors built from bare Qt widgets
+// in the same run: start-up (the whole process, up to the first painted main
+// window) and its resident memory, the first opening of every window in a
+// fresh process, its later openings, and one keystroke in each of its fields.
+// A closing table gives each figure as a ratio to its floor, beside its
+// budget. Nothing here fails on time: the figures are read, not asserted.
+//
+// Processes measured from the outside are this same program started again
+// with "--enfant <what>", so that the program and its floor pay the same
+// loading costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
 
 #include "common/feuille.h"
 #include "common/messages.h"
 #include "frame/MDIOndaric.h"
 #include "frame/menus.h"
+#include "planchers.h"
 
 namespace {
 
-void BM_Demarrage(benchmark::State& etat)
+// ---- The child process ----
+
+// Starts the program as its own main() does and paints its first frame.
+void DemarrerProgramme(MDIOndaric& principale)
+{
+    QApplication::setApplicationName(QStringLiteral("Ondaric"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    principale.MDIForm_Load();
+    principale.show();
+    Peindre();
+}
+
+// Prints "pret <figure>" once its work is done; the parent reads it.
+int Enfant(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Messages::setRepondeur([](const QString&, Boutons b, const QString&) {
+        return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
+    });
+    const QString quoi = QString::fromLocal8Bit(argv[2]);
+    double chiffre = 0;
+    if (quoi == QLatin1String("demarrage-nu")) {
+        PrincipaleNue p;
+        OuvrirFenetreNue(p.zone());
+        p.show();
+        Peindre();
+        chiffre = MemoireResidenteMo();
+    } else if (quoi == QLatin1String("demarrage")) {
+        MDIOndaric p;
+        DemarrerProgramme(p);
+        chiffre = MemoireResidenteMo();
+    } else {
+        MDIOndaric p;
+        DemarrerProgramme(p);
+        QElapsedTimer t;
+        t.start();
+        if (quoi == QLatin1String("premiere-nue"))
+            OuvrirFenetreNue(p.zone());
+        else
+            p.Menu_Click(QString::fromLocal8Bit(argv[3]));
+        Peindre();
+        chiffre = double(t.nsecsElapsed()) * 1e-9;
+    }
+    std::printf("pret %.9f\n", chiffre);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Starts a child, returns the seconds until it said "pret" and its figure.
+struct Mesure {
+    double secondes = 0;
+    double chiffre = 0;
+    bool ok = false;
+};
+Mesure LancerEnfant(const QStringList& arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto debut = std::chrono::steady_clock::now();
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--enfant")} + arguments);
+    Mesure m;
+    while (p.waitForReadyRead(30000)) {
+        if (!p.canReadLine()) continue;
+        const QByteArray ligne = p.readLine().trimmed();
+        if (!ligne.startsWith("pret ")) continue;
+        m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        m.chiffre = ligne.mid(5).toDouble();
+        m.ok = true;
+        break;
+    }
+    p.waitForFinished(30000);
+    return m;
+}
+
+// ---- Start-up and first openings, each in a fresh process ----
+
+void BM_Demarrage(benchmark::State& etat, QString quoi)
+{
+    double memoire = 0;
+    for (auto _ : etat) {
+        const Mesure m = LancerEnfant({quoi});
+        if (!m.ok) {
+            etat.SkipWithError("the child process did not start");
+            return;
+        }
+        etat.SetIterationTime(m.secondes);
+        memoire = std::max(memoire, m.chiffre);
+    }
+    etat.counters["Mo"] = memoire;
+}
+
+void BM_PremiereOuverture(benchmark::State& etat, QStringList arguments)
 {
     for (auto _ : etat) {
-        MDIOndaric m;
-        m.MDIForm_Load();
-        m.show();
-        QApplication::processEvents();
+        const Mesure m = LancerEnfant(arguments);
+        if (!m.ok) {
+            etat.SkipWithError("the child process did not start");
+            return;
+        }
+        etat.SetIterationTime(m.chiffre);
     }
 }
-BENCHMARK(BM_Demarrage)->Unit(benchmark::kMillisecond);
 
-void BM_OuvertureDeChaqueFenetre(benchmark::State& etat, QString element)
+// ---- Later openings and keystrokes, in this process ----
+
+void BM_OuvertureNue(benchmark::State& etat)
 {
     MDIOndaric m;
     m.MDIForm_Load();
     m.show();
+    Peindre();
+    // Once, so that what follows are later openings.
+    delete OuvrirFenetreNue(m.zone());
     for (auto _ : etat) {
-        m.Menu_Click(element);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QMdiSubWindow* s = OuvrirFenetreNue(m.zone());
+        Peindre();
+        delete s;
     }
-    m.CacherFeuilles();
 }
 
-void BM_SaisieDansChaqueChamp(benchmark::State& etat, QString element)
+void BM_Ouverture(benchmark::State& etat, QString element)
 {
     MDIOndaric m;
     m.MDIForm_Load();
     m.show();
     m.Menu_Click(element);
-    QList<QLineEdit*> champs;
-    for (const QString& nom : Feuilles::chargees())
-        for (auto* c : Feuilles::siChargee(nom)->findChildren<QLineEdit*>())
-            if (!c->isReadOnly()) champs << c;
-    QList<QString> initiaux;
-    for (auto* c : champs) initiaux << c->text();
+    Peindre();
     for (auto _ : etat) {
-        // Each field's text edited once and put back: two recomputations.
-        for (int i = 0; i < champs.size(); ++i) {
-            champs[i]->setText(initiaux[i] + QLatin1Char('1'));
-            champs[i]->setText(initiaux[i]);
+        m.Menu_Click(element);
+        Peindre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    m.CacherFeuilles();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One key at each iteration: a digit, then Backspace, so the field comes
+// back to its text every second keystroke.
+void Frapper(QWidget* champ, bool chiffre)
+{
+    const int touche = chiffre ? Qt::Key_1 : Qt::Key_Backspace;
+    const QString texte = chiffre ? QStringLiteral("1") : QString();
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(champ, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(champ, &relache);
+    Peindre();
+}
+
+void BM_FrappeNue(benchmark::State& etat)
+{
+    MDIOndaric m;
+    m.MDIForm_Load();
+    m.show();
+    QMdiSubWindow* s = OuvrirFenetreNue(m.zone());
+    QLineEdit* champ = ChampNu(s);
+    champ->setFocus();
+    Peindre();
+    bool chiffre = true;
+    for (auto _ : etat) {
+        Frapper(champ, chiffre);
+        chiffre = !chiffre;
+    }
+    delete s;
+}
+
+void BM_Frappe(benchmark::State& etat, QString element, QString fenetre, QString nom)
+{
+    MDIOndaric m;
+    m.MDIForm_Load();
+    m.show();
+    m.Menu_Click(element);
+    Feuille* f = Feuilles::siChargee(fenetre);
+    QLineEdit* champ = f ? f->findChild<QLineEdit*>(nom) : nullptr;
+    if (!champ) {
+        etat.SkipWithError("the field is gone");
+        return;
+    }
+    champ->setFocus();
+    Peindre();
+    bool chiffre = true;
+    for (auto _ : etat) {
+        Frapper(champ, chiffre);
+        chiffre = !chiffre;
+        if (!Feuilles::siChargee(fenetre)) {
+            etat.SkipWithError("a keystroke closed the window");
+            break;
         }
     }
     m.CacherFeuilles();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every field the user can type into once the item's windows are open.
+std::vector<std::pair<QString, QString>> ChampsOuverts(const QString& element)
+{
+    MDIOndaric m;
+    m.MDIForm_Load();
+    m.show();
+    m.Menu_Click(element);
+    std::vector<std::pair<QString, QString>> champs;
+    for (const QString& nom : Feuilles::chargees())
+        if (Feuille* f = Feuilles::siChargee(nom))
+            for (auto* c : f->findChildren<QLineEdit*>())
+                if (!c->isReadOnly() && c->isEnabled() && c->isVisibleTo(f) && !c->objectName().isEmpty())
+                    champs.emplace_back(nom, c->objectName());
+    m.CacherFeuilles();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return champs;
+}
+
+// ---- The closing table ----
+
+// Keeps each benchmark's time per iteration (seconds) and its counters.
+class Releve : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+            temps[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+            for (const auto& [nom, c] : r.counters) compteurs[r.benchmark_name() + ":" + nom] = c.value;
+        }
+    }
+    std::map<std::string, double> temps;
+    std::map<std::string, double> compteurs;
+};
+
+void Ligne(const char* quoi, const std::string& qui, double valeur, double budget, const char* unite)
+{
+    std::printf("%-26s %-40s %8.2f %-3s budget %5.1f %s\n", quoi, qui.c_str(), valeur, unite, budget,
+                valeur <= budget ? "ok" : "OVER");
+}
+
+void Tableau(const Releve& r, const QStringList& elements)
+{
+    auto temps = [&](const std::string& nom) {
+        auto it = r.temps.find(nom);
+        return it == r.temps.end() ? 0.0 : it->second;
+    };
+    std::printf("\n== Ratios to bare Qt widgets, beside their budgets\n");
+    if (double nu = temps("BM_Demarrage/nu"), p = temps("BM_Demarrage/programme"); nu > 0 && p > 0)
+        Ligne("start-up", "", p / nu, 1.3, "x");
+    if (auto it = r.compteurs.find("BM_Demarrage/programme:Mo"); it != r.compteurs.end())
+        Ligne("memory after start-up", "", it->second, 40, "MB");
+    const double ouverture = temps("BM_OuvertureNue"), premiere = temps("BM_PremiereOuverture/nue"),
+                 frappe = temps("BM_FrappeNue");
+    for (const QString& e : elements) {
+        const std::string nom = e.toStdString();
+        if (double t = temps("BM_PremiereOuverture/" + nom); t > 0 && premiere > 0)
+            Ligne("first opening", nom, t / premiere, 2, "x");
+        if (double t = temps("BM_Ouverture/" + nom); t > 0 && ouverture > 0)
+            Ligne("later openings", nom, t / ouverture, 2.5, "x");
+        double pire = 0;
+        std::string champ;
+        const std::string prefixe = "BM_Frappe/" + nom + "/";
+        for (auto it = r.temps.lower_bound(prefixe); it != r.temps.end() && it->first.rfind(prefixe, 0) == 0; ++it)
+            if (it->second > pire) {
+                pire = it->second;
+                champ = it->first.substr(prefixe.size());
+            }
+        if (pire > 0 && frappe > 0) Ligne("keystroke (slowest field)", nom + " " + champ, pire / frappe, 3, "x");
+    }
+}
+
+void IgnorerLeBruit(QtMsgType type, const QMessageLogContext&, const QString& texte)
+{
+    // The offscreen platform says this at every child window.
+    if (texte.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+    if (type == QtFatalMsg) std::abort();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(IgnorerLeBruit);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONDARIC_ECRANS "/1920x1080.json");
+    if (argc >= 3 && QByteArray(argv[1]) == "--enfant") return Enfant(argc, argv);
+
     QApplication app(argc, argv);
     // No one is there to answer a message box.
     Messages::setRepondeur([](const QString&, Boutons b, const QString&) {
         return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
     });
-    {
-        for (const QString& e : ElementsConstruits()) {
-            benchmark::RegisterBenchmark(("BM_Ouverture/" + e).toStdString().c_str(), BM_OuvertureDeChaqueFenetre, e)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_Saisie/" + e).toStdString().c_str(), BM_SaisieDansChaqueChamp, e)
+    const QStringList elements = ElementsConstruits();
+
+    benchmark::RegisterBenchmark("BM_Demarrage/nu", BM_Demarrage, QStringLiteral("demarrage-nu"))
+        ->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Demarrage/programme", BM_Demarrage, QStringLiteral("demarrage"))
+        ->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PremiereOuverture/nue", BM_PremiereOuverture,
+                                 QStringList{QStringLiteral("premiere-nue")})
+        ->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OuvertureNue", BM_OuvertureNue)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FrappeNue", BM_FrappeNue)->Unit(benchmark::kMicrosecond);
+    for (const QString& e : elements) {
+        const std::string nom = e.toStdString();
+        benchmark::RegisterBenchmark(("BM_PremiereOuverture/" + nom).c_str(), BM_PremiereOuverture,
+                                     QStringList{QStringLiteral("premiere"), e})
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Ouverture/" + nom).c_str(), BM_Ouverture, e)->Unit(benchmark::kMillisecond);
+        for (const auto& [fenetre, champ] : ChampsOuverts(e))
+            benchmark::RegisterBenchmark(("BM_Frappe/" + nom + "/" + (fenetre + "." + champ).toStdString()).c_str(),
+                                         BM_Frappe, e, fenetre, champ)
                 ->Unit(benchmark::kMicrosecond);
-        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    Releve releve;
+    benchmark::RunSpecifiedBenchmarks(&releve);
+    Tableau(releve, elements);
     benchmark::Shutdown();
     return 0;
 }
