@@ -22,5 +22,5 @@ std::optional<double> SelfEpingle(double diametreFilMm, double longueurMm, doubl
 std::optional<double> SelfRuban(double largeurMm, double longueurMm, double epaisseurMm);
 
 // What the windows show for an inductance in µH: henries with their prefix
-// word (« 83.399493 micro»).
+// word (« 83.399501 micro»).
 QString TexteSelf(double microHenry);
