@@ -1,5 +1,6 @@
 #include "antennas/EchelleGrenouille.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,6 +20,8 @@ EchelleGrenouille::EchelleGrenouille()
     : FeuilleLigne(Nom, "Echelle a grenouille", 3660, "Z = 276 · log<sub>10</sub>(2 · D / d)",
                    ":/pictures/echellegrenouille_coupe.svg", nullptr)
 {
+    // Its icon marks the frame only: the window itself shows none.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/echellegrenouille_icone.svg")));
     m_OptZ = option(QStringLiteral("OptZ"), QString::fromUtf8("Calcul de l'impédance"), Colonne, 360, LargeurColonne,
                     300);
     m_OptD = option(QStringLiteral("OptD"), QString::fromUtf8("Calcul de l'écartement"), Colonne, 780, LargeurColonne,

@@ -1,5 +1,6 @@
 #include "antennas/RVListeCoaxiaux.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -33,10 +34,10 @@ struct Detail {
     double largeur; // twips
 };
 constexpr Detail Details[] = {
-    {"TxtRef", "Label1", "Référence", 1545},     {"TxtZ", "Label2", "Impédance", 1035},
-    {"TxtVF", "Label3", "Coeff Vélocité", 1260}, {"TxtpF", "Label4", "pF/m", 1035},
-    {"TxtDiam", "Label5", "Diamètre", 1035},     {"TxtDiel", "Label6", "Diélectrique", 1320},
-    {"TxtRMS", "Label7", "Umax RMS", 1035},
+    {"TxtRef", "Label1", "Référence", 1320},     {"TxtZ", "Label2", "Impédance", 1110},
+    {"TxtVF", "Label3", "Coeff Vélocité", 1470}, {"TxtpF", "Label4", "pF/m", 945},
+    {"TxtDiam", "Label5", "Diamètre", 1020},     {"TxtDiel", "Label6", "Diélectrique", 1335},
+    {"TxtRMS", "Label7", "Umax RMS", 1110},
 };
 
 struct Legende {
@@ -51,7 +52,7 @@ constexpr Legende Legendes[] = {
 };
 
 constexpr double Marge = 120;
-constexpr double HautListes = 360, HauteurListes = 1800;
+constexpr double HautListes = 360, HauteurListes = 1860;
 constexpr double HautDetails = 2340;
 constexpr double HautLegendes = 3120, PasLegendes = 270;
 
@@ -61,6 +62,7 @@ RVListeCoaxiaux::RVListeCoaxiaux() : Feuille(Nom)
 {
     setZoneClient(8565, 4395);
     setCaption(QString::fromUtf8("Caractéristiques des coaxiaux usuels"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
 
     for (std::size_t i = 0; i < std::size(Options); ++i) {
         const OptionCritere& o = Options[i];
@@ -75,7 +77,8 @@ RVListeCoaxiaux::RVListeCoaxiaux() : Feuille(Nom)
     m_LstResultat = liste(QStringLiteral("LstResultat"), xResultat, HautListes, lResultat, HauteurListes);
     m_LstResultat->setVisible(false);
 
-    double x = Marge;
+    // The row of details spans the window's whole width.
+    double x = Marge / 2;
     for (std::size_t i = 0; i < std::size(Details); ++i) {
         const Detail& d = Details[i];
         QLabel* titre = etiquette(QString::fromUtf8(d.libelle), QString::fromUtf8(d.titre), x, HautDetails, d.largeur, 240);
