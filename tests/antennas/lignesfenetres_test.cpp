@@ -1,6 +1,8 @@
 // The three feed-line windows, driven by their control names.
 #include <QLabel>
 #include <QPalette>
+#include <initializer_list>
+#include <utility>
 
 #include "appli.h"
 #include "common/twips.h"
@@ -22,6 +24,22 @@ protected:
     }
     // Top of a control in its window, in twips.
     double haut(const QString& fen, const QString& nom) const { return Twips(controle(fen, nom)->y()); }
+    // Tops of controls, in twips.
+    void places(const QString& fen, std::initializer_list<std::pair<const char*, double>> attendues) const
+    {
+        for (const auto& [nom, y] : attendues) EXPECT_EQ(haut(fen, nom), y) << nom;
+    }
+    // Typed in turn, each entry followed by what the result field shows.
+    struct Saisie {
+        const char *champ, *texte, *attendu;
+    };
+    void suite(const QString& fen, const char* resultat, std::initializer_list<Saisie> saisies)
+    {
+        for (const Saisie& s : saisies) {
+            saisir(fen, s.champ, QString::fromUtf8(s.texte));
+            EXPECT_EQ(texte(fen, resultat), QString::fromUtf8(s.attendu)) << s.champ << " = \"" << s.texte << '"';
+        }
+    }
     void centree(const QString& fen) const
     {
         Feuille* f = fenetre(fen);
@@ -106,24 +124,19 @@ TEST_F(FenetresLignes, CarreeOuvertureEnCalculDeZ)
     EXPECT_TRUE(verrouille(Carree, "TxtZ"));
     EXPECT_EQ(fond(Carree, "TxtZ"), CouleurVB(0xFFFFC0));
     EXPECT_EQ(fond(Carree, "TxtCote"), CouleurVB(0xFFFFFF));
-    EXPECT_EQ(haut(Carree, "Label2"), 2640);
-    EXPECT_EQ(haut(Carree, "TxtCote"), 2880);
-    EXPECT_EQ(haut(Carree, "Label3"), 3360);
-    EXPECT_EQ(haut(Carree, "TxtDiamAme"), 3600);
-    EXPECT_EQ(haut(Carree, "Label4"), 4200);
-    EXPECT_EQ(haut(Carree, "TxtZ"), 4440);
+    places(Carree, {{"Label2", 2640}, {"TxtCote", 2880}, {"Label3", 3360}, {"TxtDiamAme", 3600}, {"Label4", 4200},
+                    {"TxtZ", 4440}});
     for (const char* n : {"ImageCoupe", "Picture1", "LblFormule"}) EXPECT_TRUE(visible(Carree, n)) << n;
 
-    // The side that 50 ohms gave comes back to 50 ohms.
-    saisir(Carree, "TxtCote", "5.38114966987616");
-    EXPECT_EQ(texte(Carree, "TxtZ"), "50");
-    saisir(Carree, "TxtCote", "10");
-    EXPECT_EQ(texte(Carree, "TxtZ"), "87.1392401238177");
-    // A tube no wider than the conductor: nothing computed.
-    saisir(Carree, "TxtCote", "2.5");
-    EXPECT_EQ(texte(Carree, "TxtZ"), "87.1392401238177");
-    saisir(Carree, "TxtDiamAme", "0");
-    EXPECT_EQ(texte(Carree, "TxtZ"), "87.1392401238177");
+    suite(Carree, "TxtZ",
+          {
+              // The side that 50 ohms gave comes back to 50 ohms.
+              {"TxtCote", "5.38114966987616", "50"},
+              {"TxtCote", "10", "87.1392401238177"},
+              // A tube no wider than the conductor: nothing computed.
+              {"TxtCote", "2.5", "87.1392401238177"},
+              {"TxtDiamAme", "0", "87.1392401238177"},
+          });
 }
 
 TEST_F(FenetresLignes, CarreeCalculDeDEtRetour)
@@ -141,30 +154,23 @@ TEST_F(FenetresLignes, CarreeCalculDeDEtRetour)
     EXPECT_TRUE(verrouille(Carree, "TxtCote"));
     EXPECT_EQ(fond(Carree, "TxtZ"), CouleurVB(0xFFFFFF));
     EXPECT_EQ(fond(Carree, "TxtCote"), CouleurVB(0xFFFFC0));
-    EXPECT_EQ(haut(Carree, "Label4"), 2640);
-    EXPECT_EQ(haut(Carree, "TxtZ"), 2880);
-    EXPECT_EQ(haut(Carree, "Label2"), 4200);
-    EXPECT_EQ(haut(Carree, "TxtCote"), 4440);
-    EXPECT_EQ(haut(Carree, "TxtDiamAme"), 3600);
+    places(Carree, {{"Label4", 2640}, {"TxtZ", 2880}, {"Label2", 4200}, {"TxtCote", 4440}, {"TxtDiamAme", 3600}});
 
-    // An impedance typed gives its side at once, and so does a new d.
-    saisir(Carree, "TxtZ", "50");
-    EXPECT_EQ(texte(Carree, "TxtCote"), "5.38114966987616");
-    saisir(Carree, "TxtDiamAme", "5");
-    EXPECT_EQ(texte(Carree, "TxtCote"), "10.7622993397523");
-    // Below 4.05 ohms the tube would be narrower than the conductor.
-    saisir(Carree, "TxtZ", "4");
-    EXPECT_EQ(texte(Carree, "TxtCote"), "10.7622993397523");
-    saisir(Carree, "TxtZ", "");
-    EXPECT_EQ(texte(Carree, "TxtCote"), "10.7622993397523");
+    suite(Carree, "TxtCote",
+          {
+              // An impedance typed gives its side at once, and so does a new d.
+              {"TxtZ", "50", "5.38114966987616"},
+              {"TxtDiamAme", "5", "10.7622993397523"},
+              // Below 4.05 ohms the tube would be narrower than the conductor.
+              {"TxtZ", "4", "10.7622993397523"},
+              {"TxtZ", "", "10.7622993397523"},
+          });
 
     cliquer(Carree, "OptZ");
     EXPECT_FALSE(controle<Option>(Carree, "OptD")->Value());
     EXPECT_TRUE(verrouille(Carree, "TxtZ"));
-    EXPECT_EQ(haut(Carree, "TxtCote"), 2880);
-    EXPECT_EQ(haut(Carree, "TxtZ"), 4440);
-    saisir(Carree, "TxtCote", "5.38114966987616");
-    EXPECT_EQ(texte(Carree, "TxtZ"), "8.45786059837058");
+    places(Carree, {{"TxtCote", 2880}, {"TxtZ", 4440}});
+    suite(Carree, "TxtZ", {{"TxtCote", "5.38114966987616", "8.45786059837058"}});
 }
 
 TEST_F(FenetresLignes, EchelleOuverture)
@@ -225,13 +231,13 @@ TEST_F(FenetresLignes, EchelleChaqueModeLitSonPropreDiametre)
     EXPECT_EQ(texte(Echelle, "TxtZ"), "400");
     EXPECT_EQ(texte(Echelle, "TxtDiamAme"), "1.2");
     EXPECT_EQ(texte(Echelle, "TxtCote"), "16.8821056072241");
-    saisir(Echelle, "TxtDiamAme", "2");
-    EXPECT_EQ(texte(Echelle, "TxtCote"), "28.1368426787069");
-    saisir(Echelle, "TxtZ", "600");
-    EXPECT_EQ(texte(Echelle, "TxtCote"), "149.249554505183");
-    // Under 83.08 ohms the wires would overlap: the spacing stays.
-    saisir(Echelle, "TxtZ", "80");
-    EXPECT_EQ(texte(Echelle, "TxtCote"), "149.249554505183");
+    suite(Echelle, "TxtCote",
+          {
+              {"TxtDiamAme", "2", "28.1368426787069"},
+              {"TxtZ", "600", "149.249554505183"},
+              // Under 83.08 ohms the wires would overlap: the spacing stays.
+              {"TxtZ", "80", "149.249554505183"},
+          });
 
     // Back to the impedance mode, with its defaults again.
     cliquer(Echelle, "OptZ");
@@ -240,11 +246,11 @@ TEST_F(FenetresLignes, EchelleChaqueModeLitSonPropreDiametre)
     EXPECT_EQ(texte(Echelle, "TxtEcartBrin"), "16");
     EXPECT_EQ(texte(Echelle, "TxtDiamBrin"), "1.2");
     EXPECT_EQ(texte(Echelle, "TxtImpedance"), "393.56737010715");
-    // A spacing at or below the wire diameter: nothing computed.
-    saisir(Echelle, "TxtEcartBrin", "1.2");
-    EXPECT_EQ(texte(Echelle, "TxtImpedance"), "393.56737010715");
-    saisir(Echelle, "TxtEcartBrin", "0");
-    EXPECT_EQ(texte(Echelle, "TxtImpedance"), "393.56737010715");
-    saisir(Echelle, "TxtEcartBrin", "100");
-    EXPECT_EQ(texte(Echelle, "TxtImpedance"), "613.230254894114");
+    suite(Echelle, "TxtImpedance",
+          {
+              // A spacing at or below the wire diameter: nothing computed.
+              {"TxtEcartBrin", "1.2", "393.56737010715"},
+              {"TxtEcartBrin", "0", "393.56737010715"},
+              {"TxtEcartBrin", "100", "613.230254894114"},
+          });
 }
