@@ -44,7 +44,8 @@ std::optional<RapportCyclique> CalculRapportCyclique(double F, double C, double 
     const double tR1 = T / 100; // R1 takes one hundredth of the period
     // The output is high while C charges through R1 and P1a, tR1 + tA: 1 %
     // of the period at D = 1, 98 % at D = 99, a little below D in between.
-    // Kept as the window has always sized it.
+    // D counts the potentiometer's travel from its end a, not the output's
+    // high time.
     const double tA = (T - tR1) * (D - 1) / 100;
     const double tB = (T - tR1) - tA;
     const auto ohms = [C](double t) { return std::trunc(100 * t / (Ln2 * C)) / 100; };
@@ -54,9 +55,9 @@ std::optional<RapportCyclique> CalculRapportCyclique(double F, double C, double 
     r.P1b = ohms(tB);
     r.Potar = r.P1a + r.P1b;
 
-    // The drawing puts the part of P1a on the lower level and the part of
-    // P1b on the upper one, although the output is high while the capacitor
-    // charges through P1a: it is kept as the window has always drawn it.
+    // The drawing shows the two parts of the potentiometer in order, the
+    // part of P1a on the lower level and that of P1b on the upper one; the
+    // output itself is high while C charges through P1a.
     const float x = float(2000 * tA / (tA + tB));
     const int n = VersEntier(2000 * tB / (tA + tB));
     constexpr float X0 = 3960, Bas = 6240, Haut = 5640;
