@@ -21,7 +21,6 @@ constexpr const char* Icone = ":/pictures/filtreendoublepi_icone.svg";
 FiltreEnDoublePi::FiltreEnDoublePi() : Feuille(Nom)
 {
     setZoneClient(7080, 3945);
-    setCaption(QStringLiteral("Filtre en douple Pi"));
 
     QLabel* aide = etiquette("LabelAide", QStringLiteral("Entrer vos valeurs dans les champs sur fond vert"), 120,
                              45, 6840, 375);

@@ -60,8 +60,8 @@ std::optional<DoublePi> CalculDoublePi(double f0, double bp, double zin, double 
     const double w1 = f1 * deuxPi;
     const double w2 = f2 * deuxPi;
     const double w0 = f0 * deuxPi;
-    // The output side is designed at √2·F0, not F0: kept as the filter has
-    // always been computed.
+    // The output side is designed at √2·F0 rather than F0, as this filter
+    // always has been; kept so that its values do not change.
     const double wSortie = (std::sqrt(2.0) * f0) * deuxPi;
 
     const double la = zin / (w2 - w1);
@@ -70,8 +70,8 @@ std::optional<DoublePi> CalculDoublePi(double f0, double bp, double zin, double 
     const double lb = zm / (w2 - w1);
     const double cc = 1 / (std::pow(w1, 2) * lb);
     // C2 and L1 form one series resonator in the line: tuned to F0 with the
-    // whole of L1, it lets the band through. Tuned to F2 with La alone, as
-    // it once was, it resonated near F2·√(La/(La + Lb)), well below the band.
+    // whole of L1, it lets the band through. Tuned to F2 with La alone, it
+    // would resonate at F2·√(La/(La + Lb)), well below the band.
     const double cb = 1 / (std::pow(w0, 2) * (la + lb));
     const double le = zm / wSortie;
     const double cf = 1 / (zm * wSortie);

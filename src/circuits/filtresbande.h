@@ -18,7 +18,7 @@ struct SectionBande {
 std::optional<SectionBande> PasseBande(double z, double f1, double f2);
 std::optional<SectionBande> EliminationBande(double z, double f1, double f2);
 
-// Source side, from Zin: C1 across, C2 and L1 in series, C3 across, L2 in
+// From the source Zin: C1 across, C2 and L1 in series, C3 across, L2 in
 // series, C4 across the load Zout.
 struct DoublePi {
     double c1, c2, l1, c3, l2, c4;

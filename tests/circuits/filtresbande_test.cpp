@@ -7,9 +7,10 @@
 #include "common/maths.h"
 #include "common/nombres.h"
 
-namespace {
-
+// Failure messages show texts as texts.
 inline void PrintTo(const QString& t, std::ostream* os) { *os << '"' << t.toStdString() << '"'; }
+
+namespace {
 
 using CalculBande = std::optional<SectionBande> (*)(double, double, double);
 
