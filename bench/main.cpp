@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <algorithm>
@@ -136,6 +137,22 @@ void BM_PremiereOuverture(benchmark::State& etat, QStringList arguments)
 
 // ---- Later openings and keystrokes, in this process ----
 
+// The measured steps are functions of their own, so that a profiler can
+// be pointed at them alone (valgrind --toggle-collect='*OuvrirEtPeindre*').
+__attribute__((noinline)) void OuvrirEtPeindreNue(QMdiArea* zone)
+{
+    QMdiSubWindow* s = OuvrirFenetreNue(zone);
+    Peindre();
+    delete s;
+}
+
+__attribute__((noinline)) void OuvrirEtPeindre(MDIOndaric& m, const QString& element)
+{
+    m.Menu_Click(element);
+    Peindre();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_OuvertureNue(benchmark::State& etat)
 {
     MDIOndaric m;
@@ -144,11 +161,7 @@ void BM_OuvertureNue(benchmark::State& etat)
     Peindre();
     // Once, so that what follows are later openings.
     delete OuvrirFenetreNue(m.zone());
-    for (auto _ : etat) {
-        QMdiSubWindow* s = OuvrirFenetreNue(m.zone());
-        Peindre();
-        delete s;
-    }
+    for (auto _ : etat) OuvrirEtPeindreNue(m.zone());
 }
 
 void BM_Ouverture(benchmark::State& etat, QString element)
@@ -158,18 +171,14 @@ void BM_Ouverture(benchmark::State& etat, QString element)
     m.show();
     m.Menu_Click(element);
     Peindre();
-    for (auto _ : etat) {
-        m.Menu_Click(element);
-        Peindre();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    for (auto _ : etat) OuvrirEtPeindre(m, element);
     m.CacherFeuilles();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // One key at each iteration: a digit, then Backspace, so the field comes
 // back to its text every second keystroke.
-void Frapper(QWidget* champ, bool chiffre)
+__attribute__((noinline)) void Frapper(QWidget* champ, bool chiffre)
 {
     const int touche = chiffre ? Qt::Key_1 : Qt::Key_Backspace;
     const QString texte = chiffre ? QStringLiteral("1") : QString();
