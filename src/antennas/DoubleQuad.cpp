@@ -5,23 +5,17 @@
 
 #include "antennas/quadhb9cv.h"
 #include "common/nombres.h"
-#include "common/twips.h"
 
 ONDARIC_FEUILLE(DoubleQuad)
 
-DoubleQuad::DoubleQuad() : Feuille(Nom)
+// Fields on the left, the antenna on the right.
+DoubleQuad::DoubleQuad() : FeuilleEnColonne(Nom, Colonne{180, 360, 540, 2520, 2040})
 {
     setZoneClient(10500, 5160);
     setCaption(QStringLiteral("Double Quad"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/doublequad_icone.svg")));
 
-    // Fields on the left, the antenna on the right.
-    constexpr double X = 180, LLibelle = 2520, LChamp = 2040, H = 330, Pas = 540;
-    auto sortie = [&](const char* nom, const char* libelle, double rang) {
-        return resultatLibelle(QString::fromLatin1(nom), QString::fromUtf8(libelle), X, 360 + rang * Pas, LLibelle,
-                               LChamp, H, Couleurs::JaunePale);
-    };
-    m_TxtFreq = champLibelle(QStringLiteral("TxtFreq"), QStringLiteral("Frequence (MHz"), X, 360, LLibelle, LChamp, H);
+    m_TxtFreq = entree("TxtFreq", "Frequence (MHz", 0);
     m_TxtLambda = sortie("TxtLambda", "Lambda (mm)", 1.5);
     m_TxtL4 = sortie("TxtL4", "Lambda / 4 (mm)", 2.5);
     m_Txt45L4 = sortie("Txt45L4", "4.5 * Lambda / 4 (mm)", 3.5);

@@ -2,11 +2,11 @@
 // Double quad for the microwave bands: loop side, reflector and spacing in
 // millimetres from the frequency, recomputed on every change.
 
-#include "common/feuille.h"
+#include "common/colonne.h"
 
 class QLineEdit;
 
-class DoubleQuad : public Feuille {
+class DoubleQuad : public FeuilleEnColonne {
     Q_OBJECT
 public:
     static constexpr const char* Nom = "DoubleQuad";

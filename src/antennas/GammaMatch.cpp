@@ -14,32 +14,23 @@
 
 ONDARIC_FEUILLE(GammaMatch)
 
-namespace {
 // The pictures on the left, the fields in one column on the right.
-constexpr double XImage = 120, LImage = 5520, HImage = 7080;
-constexpr double X = 5880, LLibelle = 3900, LChamp = 1560, H = 330, Pas = 450;
-constexpr double XChamp = X + LLibelle;
-constexpr double rangee(double rang) { return 180 + rang * Pas; }
-} // namespace
-
-GammaMatch::GammaMatch() : Feuille(Nom)
+GammaMatch::GammaMatch() : FeuilleEnColonne(Nom, Colonne{5880, 180, 450, 3900, 1560})
 {
     setZoneClient(12000, 7320);
     setCaption(QStringLiteral("Gamma Match"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/gammamatch_icone.svg")));
 
-    m_Image1 = image(QStringLiteral("Image1"), QStringLiteral(":/pictures/gammamatch_monopole.svg"), XImage, 120,
-                     LImage, HImage);
-    m_Image2 = image(QStringLiteral("Image2"), QStringLiteral(":/pictures/gammamatch_dipole.svg"), XImage, 120, LImage,
-                     HImage);
+    m_Image1 = image(QStringLiteral("Image1"), QStringLiteral(":/pictures/gammamatch_monopole.svg"), 120, 120, 5520,
+                     7080);
+    m_Image2 = image(QStringLiteral("Image2"), QStringLiteral(":/pictures/gammamatch_dipole.svg"), 120, 120, 5520,
+                     7080);
     m_Image2->hide();
 
-    m_OptMonopole = option(QStringLiteral("OptMonopole"), QStringLiteral("Monopôle"), X, rangee(0), 1800, H);
-    m_OptDipole = option(QStringLiteral("OptDipôle"), QStringLiteral("Dipôle"), X + 1920, rangee(0), 1800, H);
+    const Colonne& c = m_colonne;
+    m_OptMonopole = option(QStringLiteral("OptMonopole"), QStringLiteral("Monopôle"), c.x, c.y(0), 1800, c.hauteur);
+    m_OptDipole = option(QStringLiteral("OptDipôle"), QStringLiteral("Dipôle"), c.x + 1920, c.y(0), 1800, c.hauteur);
 
-    auto entree = [&](const char* nom, const char* libelle, double rang) {
-        return champLibelle(QString::fromLatin1(nom), QString::fromUtf8(libelle), X, rangee(rang), LLibelle, LChamp, H);
-    };
     m_TxtFreq = entree("TxtFreq", "Frequence (MHz)", 1.25);
     m_TxtRA = entree("TxtRA", "Feed Point Résistance RA  (Ohms)", 2.25);
     m_TxtXa = entree("TxtXa", "Feed Point Réactance  XA (Ohms)", 3.25);
@@ -47,22 +38,19 @@ GammaMatch::GammaMatch() : Feuille(Nom)
     m_TxtDE = entree("TxtDE", "Diamètre Elément Piloté DE (mm)", 5.25);
     m_TxtDR = entree("TxtDR", "Diamètre du Gamma DR (mm)", 6.25);
     m_TxtS = entree("TxtS", "Entre axes S (mm)", 7.25);
-    m_Label4 = etiquette(QStringLiteral("Label4"), QStringLiteral("Entre-axes conseillé"), X, rangee(8.25),
-                         LLibelle + LChamp, H);
+    m_Label4 = etiquette(QStringLiteral("Label4"), QStringLiteral("Entre-axes conseillé"), c.x, c.y(8.25),
+                         c.largeurLibelle + c.largeurChamp, c.hauteur);
     Police(m_Label4, 0, true);
 
-    m_BtnCalculer = bouton(QStringLiteral("BtnCalculer"), QStringLiteral("Calculer"), XChamp, rangee(9.25), LChamp, 390);
+    m_BtnCalculer = bouton(QStringLiteral("BtnCalculer"), QStringLiteral("Calculer"), c.xChamp(), c.y(9.25),
+                           c.largeurChamp, 390);
 
-    auto sortie = [&](const char* nom, const char* libelle, double rang, std::uint32_t fond) {
-        return resultatLibelle(QString::fromLatin1(nom), QString::fromUtf8(libelle), X, rangee(rang), LLibelle, LChamp,
-                               H, fond);
-    };
     m_TxtGamma = sortie("TxtGamma", "Longueur du Gamma Match (mm)", 10.75, Couleurs::Cyan);
     m_TxtCapa = sortie("TxtCapa", "Capacité du Gamma (pF)", 11.75, 0xFFFF00);
     m_TxtLongPilote = sortie("TxtLongPilote", "Longueur de brin piloté (mm)", 12.75, Couleurs::Cyan);
 
     QLabel* reference = etiquette(QStringLiteral("Label5"), QStringLiteral("Référence :  The ARRL ANTENNA BOOK 1985"),
-                                  X, rangee(14), LLibelle + LChamp, H);
+                                  c.x, c.y(14), c.largeurLibelle + c.largeurChamp, c.hauteur);
     Colorer(reference, QPalette::WindowText, Couleurs::Bleu);
 
     connect(m_OptMonopole, &Option::Click, this, [this] { OptMonopole_Click(); });

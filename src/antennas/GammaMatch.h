@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "common/feuille.h"
+#include "common/colonne.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ class QPushButton;
 class Image;
 class Option;
 
-class GammaMatch : public Feuille {
+class GammaMatch : public FeuilleEnColonne {
     Q_OBJECT
 public:
     static constexpr const char* Nom = "GammaMatch";

@@ -11,46 +11,40 @@
 
 ONDARIC_FEUILLE(HB9CV_HF)
 
-namespace {
-constexpr double X = 180, LLibelle = 2520, LChamp = 1500, H = 330, Pas = 480;
-constexpr double XChamp = X + LLibelle;
-double rangee(double rang) { return 240 + rang * Pas; }
-} // namespace
-
-HB9CV_HF::HB9CV_HF() : Feuille(Nom)
+// Inputs and results on the left, the beam seen from above on the right.
+HB9CV_HF::HB9CV_HF() : FeuilleEnColonne(Nom, Colonne{180, 240, 480, 2520, 1500})
 {
     setZoneClient(10560, 5640);
     setCaption(QStringLiteral("HB9CV pour bandes HF"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/hb9cv_hf_icone.svg")));
 
-    // Inputs and results on the left, the beam seen from above on the right.
-    m_TxtFreq = champLibelle(QStringLiteral("TxtFreq"), QStringLiteral("Fréquence centrale (MHz)"), X, rangee(0),
-                             LLibelle, LChamp, H);
-    m_Option1 = option(QStringLiteral("Option1"), QStringLiteral("Zc = 150 Ohms"), X, rangee(1), 1800, H);
-    m_Option2 = option(QStringLiteral("Option2"), QStringLiteral("Zc = 300 Ohms"), X + 1920, rangee(1), 1800, H);
-    m_TxtBalun = resultatLibelle(QStringLiteral("TxtBalun"), QStringLiteral("Balun"), X, rangee(2), LLibelle, LChamp,
-                                 H, Couleurs::JaunePale);
+    const Colonne& c = m_colonne;
+    m_TxtFreq = entree("TxtFreq", "Fréquence centrale (MHz)", 0);
+    m_Option1 = option(QStringLiteral("Option1"), QStringLiteral("Zc = 150 Ohms"), c.x, c.y(1), 1800, c.hauteur);
+    m_Option2 = option(QStringLiteral("Option2"), QStringLiteral("Zc = 300 Ohms"), c.x + 1920, c.y(1), 1800, c.hauteur);
+    m_TxtBalun = sortie("TxtBalun", "Balun", 2);
 
-    etiquette(QStringLiteral("LblCoeff"), QStringLiteral("Coefficient  diamètre tube"), X, rangee(3), LLibelle, H);
-    m_TxtCoeff = resultat(QStringLiteral("TxtCoeff"), XChamp, rangee(3), LChamp, H, Couleurs::JaunePale);
-    m_HScroll1 = defilement(QStringLiteral("HScroll1"), Qt::Horizontal, X, rangee(4), LLibelle + LChamp, 255, 400, 700,
-                            10, 100);
+    m_TxtCoeff = sortie("TxtCoeff", "Coefficient  diamètre tube", 3);
+    m_HScroll1 = defilement(QStringLiteral("HScroll1"), Qt::Horizontal, c.x, c.y(4), c.largeurLibelle + c.largeurChamp,
+                            255, 400, 700, 10, 100);
 
-    auto sortie = [&](const char* nom, const char* libelle, double rang) {
-        return resultatLibelle(QString::fromLatin1(nom), QString::fromUtf8(libelle), X, rangee(rang), LLibelle, LChamp,
-                               H, Couleurs::JaunePale);
-    };
     m_Txt092 = sortie("Txt092", "0.92 * Lambda / 2 (m)", 5.25);
     // The T-match's caption names the coefficient of the chosen impedance;
     // both captions share one place, one shown at a time.
-    m_Lbl025 = etiquette(QStringLiteral("Lbl025"), QStringLiteral("0.25 * Lambda / 2 (m)"), X, rangee(6.25), LLibelle, H);
-    m_Lbl030 = etiquette(QStringLiteral("Lbl030"), QStringLiteral("0.30 * Lambda / 2 (m)"), X, rangee(6.25), LLibelle, H);
-    m_TxtTmatch = resultat(QStringLiteral("TxtTmatch"), XChamp, rangee(6.25), LChamp, H, Couleurs::JaunePale);
+    m_Lbl025 = etiquette(QStringLiteral("Lbl025"), QStringLiteral("0.25 * Lambda / 2 (m)"), c.x, c.y(6.25),
+                         c.largeurLibelle, c.hauteur);
+    m_Lbl030 = etiquette(QStringLiteral("Lbl030"), QStringLiteral("0.30 * Lambda / 2 (m)"), c.x, c.y(6.25),
+                         c.largeurLibelle, c.hauteur);
+    m_TxtTmatch = resultat(QStringLiteral("TxtTmatch"), c.xChamp(), c.y(6.25), c.largeurChamp, c.hauteur,
+                           Couleurs::JaunePale);
     m_Txt200 = sortie("Txt200", "Lambda / 200 (m)", 7.25);
     m_Txt8 = sortie("Txt8", "Lambda / 8 (m)", 8.25);
     m_Txt2 = sortie("Txt2", "Lambda / 2 (m)", 9.25);
-    m_Label5 = etiquette(QStringLiteral("Label5"), QStringLiteral("Lambda / Coeff (m)"), X, rangee(10.25), LLibelle, H);
-    m_TxtDiam = resultat(QStringLiteral("TxtDiam"), XChamp, rangee(10.25), LChamp, H, Couleurs::JaunePale);
+    // Rewritten with the coefficient.
+    m_Label5 = etiquette(QStringLiteral("Label5"), QStringLiteral("Lambda / Coeff (m)"), c.x, c.y(10.25),
+                         c.largeurLibelle, c.hauteur);
+    m_TxtDiam = resultat(QStringLiteral("TxtDiam"), c.xChamp(), c.y(10.25), c.largeurChamp, c.hauteur,
+                         Couleurs::JaunePale);
 
     image(QStringLiteral("Picture1"), QStringLiteral(":/pictures/hb9cv_hf_faisceau.svg"), 4440, 120, 6000, 5400);
 

@@ -3,14 +3,14 @@
 // 300 ohms; the tube diameter is the wavelength over a coefficient chosen
 // with a scroll bar. Recomputed on every change.
 
-#include "common/feuille.h"
+#include "common/colonne.h"
 
 class QLabel;
 class QLineEdit;
 class Option;
 class BarreDefilement;
 
-class HB9CV_HF : public Feuille {
+class HB9CV_HF : public FeuilleEnColonne {
     Q_OBJECT
 public:
     static constexpr const char* Nom = "HB9CV_HF";

@@ -5,32 +5,24 @@
 
 #include "antennas/quadhb9cv.h"
 #include "common/nombres.h"
-#include "common/twips.h"
 
 ONDARIC_FEUILLE(HB9CV_VUSHF)
 
-HB9CV_VUSHF::HB9CV_VUSHF() : Feuille(Nom)
+// Inputs and results on the left, the beam and its phasing line on the right.
+HB9CV_VUSHF::HB9CV_VUSHF() : FeuilleEnColonne(Nom, Colonne{180, 240, 480, 2760, 1260})
 {
     setZoneClient(10560, 5280);
     setCaption(QStringLiteral("HB9CV VHF-UHF-SHF"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/hb9cv_vushf_icone.svg")));
 
-    // Inputs and results on the left, the beam and its phasing line on the
-    // right.
-    constexpr double X = 180, LLibelle = 2760, LChamp = 1260, H = 330, Pas = 480;
-    auto rangee = [&](double rang) { return 240 + rang * Pas; };
-    m_TxtFreq = champLibelle(QStringLiteral("TxtFreq"), QStringLiteral("Fréquence centrale MHz"), X, rangee(0),
-                             LLibelle, LChamp, H);
-    // The coefficient's caption takes two lines.
+    const Colonne& c = m_colonne;
+    m_TxtFreq = entree("TxtFreq", "Fréquence centrale MHz", 0);
+    // The coefficient's caption takes three lines, its field centred on them.
     etiquette(QStringLiteral("LblCoeff"),
-              QStringLiteral("Coefficient de calcul du diamètre des brins compris entre 400 et 700"), X, rangee(1),
-              LLibelle, 720);
-    m_TxtCoeff = champ(QStringLiteral("TxtCoeff"), X + LLibelle, rangee(1) + H / 2, LChamp, H);
+              QStringLiteral("Coefficient de calcul du diamètre des brins compris entre 400 et 700"), c.x, c.y(1),
+              c.largeurLibelle, 720);
+    m_TxtCoeff = champ(QStringLiteral("TxtCoeff"), c.xChamp(), c.y(1) + 195, c.largeurChamp, c.hauteur);
 
-    auto sortie = [&](const char* nom, const char* libelle, double rang) {
-        return resultatLibelle(QString::fromLatin1(nom), QString::fromUtf8(libelle), X, rangee(rang), LLibelle, LChamp,
-                               H, Couleurs::JaunePale);
-    };
     m_TxtLambda = sortie("TxtLambda", "Lambda (m)", 3);
     m_TxtDiam = sortie("TxtDiam", "Diamètre brins (mm)", 4);
     m_Txt092 = sortie("Txt092", "0.92 Lambda / 2 (m)", 5.25);

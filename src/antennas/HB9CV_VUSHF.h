@@ -6,11 +6,11 @@
 
 #include <optional>
 
-#include "common/feuille.h"
+#include "common/colonne.h"
 
 class QLineEdit;
 
-class HB9CV_VUSHF : public Feuille {
+class HB9CV_VUSHF : public FeuilleEnColonne {
     Q_OBJECT
 public:
     static constexpr const char* Nom = "HB9CV_VUSHF";
