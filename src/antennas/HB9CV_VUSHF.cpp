@@ -50,7 +50,7 @@ void HB9CV_VUSHF::TxtFreq_Change()
     // wavelength included.
     m_lambda = LambdaVUSHF(LectureSouple(m_TxtFreq->text()));
     if (!m_lambda) return;
-    m_TxtLambda->setText(FormatGeneral(Tronque(*m_lambda, 3)));
+    m_TxtLambda->setText(m_lambda->texte);
     Calculer();
 }
 
@@ -67,7 +67,7 @@ void HB9CV_VUSHF::Calculer()
     // No usable frequency, or a coefficient of 0 or below (an empty field
     // included): nothing to compute, the last results stay.
     if (!m_lambda) return;
-    const std::optional<CotesHB9CV_VUSHF> c = CalculHB9CV_VUSHF(*m_lambda, m_coefficient);
+    const std::optional<CotesHB9CV_VUSHF> c = CalculHB9CV_VUSHF(m_lambda->metres, m_coefficient);
     if (!c) return;
     m_TxtDiam->setText(c->diametre);
     m_Txt092->setText(c->element);

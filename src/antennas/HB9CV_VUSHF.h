@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "antennas/quadhb9cv.h"
 #include "common/colonne.h"
 
 class QLineEdit;
@@ -32,6 +33,6 @@ private:
     QLineEdit* m_TxtL2 = nullptr;
     QLineEdit* m_TxtL16_2 = nullptr;
 
-    std::optional<double> m_lambda; // metres; none while the frequency is unusable
+    std::optional<LambdaHB9CV_VUSHF> m_lambda; // none while the frequency is unusable
     double m_coefficient = 0;
 };

@@ -32,13 +32,13 @@ QString LegendeDiametreHB9CV(double coefficient)
     return QStringLiteral("Lambda/") + FormatBlanc(coefficient) + QStringLiteral(" (m)");
 }
 
-std::optional<double> LambdaVUSHF(double F)
+std::optional<LambdaHB9CV_VUSHF> LambdaVUSHF(double F)
 {
     const double hertz = F * 1e6;
     if (!(hertz > 0)) return std::nullopt;
     const double lambda = 3e8 / hertz;
     if (!std::isfinite(lambda)) return std::nullopt;
-    return lambda;
+    return LambdaHB9CV_VUSHF{lambda, tronque(lambda, 3)};
 }
 
 std::optional<CotesHB9CV_VUSHF> CalculHB9CV_VUSHF(double lambda, double coefficient)

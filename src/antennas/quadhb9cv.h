@@ -32,9 +32,13 @@ std::optional<CotesHB9CV_HF> CalculHB9CV_HF(double F, bool zc150, double coeffic
 // The caption over the tube diameter: "Lambda/ 400 (m)".
 QString LegendeDiametreHB9CV(double coefficient);
 
-// HB9CV for VHF, UHF and SHF. The wavelength (metres) is shown as soon as
-// the frequency is known; the rest needs a coefficient above 0 too.
-std::optional<double> LambdaVUSHF(double F);
+// HB9CV for VHF, UHF and SHF. The wavelength is shown as soon as the
+// frequency is known; the rest needs a coefficient above 0 too.
+struct LambdaHB9CV_VUSHF {
+    double metres;
+    QString texte; // truncated to 3 decimals
+};
+std::optional<LambdaHB9CV_VUSHF> LambdaVUSHF(double F);
 struct CotesHB9CV_VUSHF {
     QString diametre;  // millimetres, 3 decimals
     QString element;   // metres, 3 decimals from here on

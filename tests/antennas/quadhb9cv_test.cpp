@@ -3,7 +3,6 @@
 
 #include "antennas/quadhb9cv.h"
 #include "appli.h"
-#include "common/nombres.h"
 
 namespace {
 
@@ -69,8 +68,8 @@ TEST(Cotes, HB9CV_VUSHF)
     for (const auto& c : cas) {
         const auto lambda = LambdaVUSHF(c.f);
         ASSERT_TRUE(lambda.has_value()) << c.f;
-        EXPECT_EQ(FormatGeneral(Tronque(*lambda, 3)), c.lambda) << c.f;
-        const auto r = CalculHB9CV_VUSHF(*lambda, c.coefficient);
+        EXPECT_EQ(lambda->texte, c.lambda) << c.f;
+        const auto r = CalculHB9CV_VUSHF(lambda->metres, c.coefficient);
         ASSERT_TRUE(r.has_value()) << c.f;
         EXPECT_EQ(textes(*r), c.attendus) << c.f << " MHz, coefficient " << c.coefficient;
     }
