@@ -3,8 +3,6 @@
 // the load Rc from the wiper to ground. The wiper is moved with a scroll
 // bar; every change recomputes the resistances, currents and load voltage.
 
-#include <optional>
-
 #include "common/feuille.h"
 
 class QLineEdit;

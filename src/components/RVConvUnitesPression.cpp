@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 
 #include "common/controles.h"
 #include "common/nombres.h"
