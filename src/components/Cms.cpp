@@ -30,7 +30,7 @@ Cms::Cms() : Feuille(Nom)
     m_TxtLongueur = resultat(QStringLiteral("TxtLongueur"), 1500, 375, 1080, HChamp);
     etiquette(QStringLiteral("LblLargeur"), QStringLiteral("Largeur (mm)"), 1500, 915, 1500, HLabel);
     m_TxtLargeur = resultat(QStringLiteral("TxtLargeur"), 1500, 1170, 1080, HChamp);
-    image(QStringLiteral("ImageCms"), QStringLiteral(":/pictures/cms_resistance.svg"), 2700, 375, 1155, 1125);
+    image(QStringLiteral("ImageCms"), QStringLiteral(":/pictures/cms_resistance.svg"), 2820, 420, 1035, 1005);
     ligne(QStringLiteral("Line1"), 120, 1860, 3855, 1860);
 
     // Marking system.
