@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/controles.h"
+#include "common/listeunites.h"
 #include "common/nombres.h"
 #include "common/twips.h"
 #include "components/condensateurs.h"
@@ -16,26 +17,9 @@ using condensateurs::TableDielectriques;
 
 namespace {
 
-struct Unite {
-    const char* texte;
-    double diviseur; // to square metres or metres
-};
-constexpr Unite UnitesSurface[] = {{"m²", 1}, {"dm²", 100}, {"cm²", 10000}, {"mm²", 1000000}};
-constexpr Unite UnitesEpaisseur[] = {{"m", 1}, {"dm", 10}, {"cm", 100}, {"mm", 1000}};
-
-template <std::size_t N> QStringList textes(const Unite (&u)[N])
-{
-    QStringList l;
-    for (const Unite& e : u) l << QString::fromUtf8(e.texte);
-    return l;
-}
-
-// The divisor of the selected entry; an entry not in the table keeps it.
-template <std::size_t N> void prendreDiviseur(const Unite (&u)[N], const Liste* liste, double& diviseur)
-{
-    for (const Unite& e : u)
-        if (liste->Text() == QString::fromUtf8(e.texte)) diviseur = e.diviseur;
-}
+// Typed value / divisor = value in square metres or metres.
+constexpr UniteListe UnitesSurface[] = {{"m²", 1}, {"dm²", 100}, {"cm²", 10000}, {"mm²", 1000000}};
+constexpr UniteListe UnitesEpaisseur[] = {{"m", 1}, {"dm", 10}, {"cm", 100}, {"mm", 1000}};
 
 constexpr double HChamp = 330;
 constexpr std::uint32_t CouleurCapacite = 0xFF80FF;
@@ -105,12 +89,12 @@ CondensateurFixe::CondensateurFixe() : Feuille(Nom)
     libelleBas("LblSurface", "Surface", 240, 840);
     m_TxtSurface = champ(QStringLiteral("TxtSurface"), 240, 3780, 840, HChamp);
     libelleBas("LblUnitésS", "Unité", 1170, 750);
-    m_LstUnites = liste(QString::fromUtf8("LstUnités"), 1170, 3780, 750, 900, textes(UnitesSurface));
+    m_LstUnites = liste(QString::fromUtf8("LstUnités"), 1170, 3780, 750, 900, TextesUnites(UnitesSurface));
     rectangle(2130, 3270, 2220, 1530);
     libelleBas("LblEspace", "Epaisseur diélectrique", 2250, 1080);
     m_TxtEpaisseur = champ(QStringLiteral("TxtEpaisseur"), 2250, 3780, 840, HChamp);
     libelleBas("LblUnitéE", "Unité", 3480, 750);
-    m_LstUniteE = liste(QStringLiteral("LstUniteE"), 3480, 3780, 750, 900, textes(UnitesEpaisseur));
+    m_LstUniteE = liste(QStringLiteral("LstUniteE"), 3480, 3780, 750, 900, TextesUnites(UnitesEpaisseur));
 
     // The result.
     m_LblCapacite = libelle("Lbl_Capacité", "Capacité", 4470, 3570, 1755, 255);
@@ -167,13 +151,13 @@ void CondensateurFixe::LstDielectrique_Click()
 
 void CondensateurFixe::LstUnites_Click()
 {
-    prendreDiviseur(UnitesSurface, m_LstUnites, m_diviseurSurface);
+    PrendreFacteur(UnitesSurface, m_LstUnites, m_diviseurSurface);
     Calculer();
 }
 
 void CondensateurFixe::LstUniteE_Click()
 {
-    prendreDiviseur(UnitesEpaisseur, m_LstUniteE, m_diviseurEpaisseur);
+    PrendreFacteur(UnitesEpaisseur, m_LstUniteE, m_diviseurEpaisseur);
     Calculer();
 }
 
