@@ -81,6 +81,8 @@ void Cms::LstCms_Click()
 void Cms::erreurDeSaisie()
 {
     m_TxtMarquage->setText(ErreurDeSaisie);
+    // Also after "Calculer" or an option took the focus.
+    m_TxtMarquage->setFocus();
     m_TxtMarquage->selectAll();
 }
 

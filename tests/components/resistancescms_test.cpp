@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QtTest/QTest>
@@ -138,6 +139,14 @@ TEST_F(ResistancesCms, MarquageIncompletOuMalFormeRefuseAuCalcul)
     // "Calculer" on the error text itself keeps it, selected.
     cliquer(W, "BtnCmsCalculer");
     EXPECT_TRUE(erreurSelectionnee());
+    // The button had the focus: the next key still goes to the marking.
+    principale()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale()));
+    controle<QWidget>(W, "BtnCmsCalculer")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), controle<QWidget>(W, "BtnCmsCalculer"));
+    cliquer(W, "BtnCmsCalculer");
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    EXPECT_EQ(t("TxtMarquage"), "1");
     EXPECT_TRUE(messages.empty());
 }
 
