@@ -46,7 +46,8 @@ CondensateurEnergie::CondensateurEnergie() : Feuille(Nom)
             ->setWordWrap(false);
         const double x = XPhrase + largeurTexte + Ecart;
         const double l = calcule ? LChampResultat : LChampEntree;
-        QLineEdit* c = calcule ? resultat(QString::fromUtf8(nom), x, y, l, HChamp) : champ(QString::fromUtf8(nom), x, y, l, HChamp);
+        QLineEdit* c = calcule ? resultat(QString::fromUtf8(nom), x, y, l, HChamp)
+                               : champ(QString::fromUtf8(nom), x, y, l, HChamp);
         c->setAlignment(Qt::AlignCenter);
         if (labelUnite)
             etiquette(QString::fromUtf8(labelUnite), QString::fromUtf8(unite), x + l + 60, y, 900, HChamp)

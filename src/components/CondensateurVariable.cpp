@@ -56,7 +56,8 @@ CondensateurVariable::CondensateurVariable() : Feuille(Nom)
     // The construction and the results.
     const double xDroite = 4470, lDroite = 2250;
     m_OptClassique = option(QStringLiteral("OptClassique"), QStringLiteral("Cv classique"), xDroite, 105, lDroite, 300);
-    m_OptPapSer = option(QStringLiteral("OptPapSer"), QString::fromUtf8("Cv papillon série"), xDroite, 405, lDroite, 300);
+    m_OptPapSer =
+        option(QStringLiteral("OptPapSer"), QString::fromUtf8("Cv papillon série"), xDroite, 405, lDroite, 300);
     m_OptPapPar =
         option(QStringLiteral("OptPapPar"), QString::fromUtf8("CV papillon parallèle"), xDroite, 705, lDroite, 300);
     etiquette(QStringLiteral("LblSurfUtile"), QString::fromUtf8("Surface utile cm²"), xDroite, 1140, lDroite, 255);

@@ -36,7 +36,8 @@ TEST(CmsE96, LaSerieDeLaNormeEtRienAuDela)
     EXPECT_EQ(E96(QStringLiteral("01C")), 100);
     EXPECT_EQ(E96(QStringLiteral("95X")), 953);
     EXPECT_EQ(E96(QStringLiteral("96X")), 976);
-    for (const char* horsSerie : {"00A", "97A", "", "AB", "0.5", "-1"}) EXPECT_FALSE(E96(QString::fromLatin1(horsSerie))) << horsSerie;
+    for (const char* horsSerie : {"00A", "97A", "", "AB", "0.5", "-1"})
+        EXPECT_FALSE(E96(QString::fromLatin1(horsSerie))) << horsSerie;
 }
 
 // The keystroke check looks at the last character only, so that a marking
@@ -64,7 +65,8 @@ TEST(CmsMarquage, LeMarquageEntierEstVerifie)
         {Marquage::SerieE96, "01A 01a 68X 12S 12R 12Y 96F 97A 00b", "12G 1A 012A 1AA A12 12 12Z"},
     };
     for (const Cas& c : cas) {
-        for (const QString& m : QString::fromLatin1(c.valides).split(u' ')) EXPECT_TRUE(MarquageValide(c.mode, m)) << m.toStdString();
+        for (const QString& m : QString::fromLatin1(c.valides).split(u' '))
+            EXPECT_TRUE(MarquageValide(c.mode, m)) << m.toStdString();
         for (const QString& m : QString::fromLatin1(c.invalides).split(u' ')) {
             EXPECT_FALSE(MarquageValide(c.mode, m)) << m.toStdString();
             EXPECT_FALSE(Decoder(c.mode, m)) << m.toStdString();

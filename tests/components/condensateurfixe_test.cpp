@@ -29,7 +29,10 @@ protected:
         ASSERT_EQ(trouves.size(), 1) << entree.toStdString();
         l->setListIndex(l->row(trouves.first()));
     }
-    QColor couleur(const QString& nom, QPalette::ColorRole role) const { return controle(W, nom)->palette().color(role); }
+    QColor couleur(const QString& nom, QPalette::ColorRole role) const
+    {
+        return controle(W, nom)->palette().color(role);
+    }
 };
 
 TEST_F(CondensateurFixeTest, OuvertureSurLeVerre)
@@ -105,7 +108,9 @@ TEST_F(CondensateurFixeTest, ChaqueDielectrique)
         EXPECT_EQ(t("TxtCstDielMin"), c.min);
         EXPECT_EQ(visible("TxtCstDielMax"), c.max != nullptr);
         EXPECT_EQ(visible("LblCstDielMax"), c.max != nullptr);
-        if (c.max) EXPECT_EQ(t("TxtCstDielMax"), c.max);
+        if (c.max) {
+            EXPECT_EQ(t("TxtCstDielMax"), c.max);
+        }
         EXPECT_EQ(t("TxtCstDiel"), c.calcul);
         EXPECT_EQ(t("TxtCapacite"), c.capacite);
     }

@@ -20,7 +20,9 @@ constexpr double Infini = std::numeric_limits<double>::infinity();
 // real permittivities and losses.
 TEST(Dielectriques, LaTableEntiere)
 {
-    struct Ligne { const char* nom; const char* min; const char* max; const char* domaine; const char* angle; const char* utilisation; };
+    struct Ligne {
+        const char *nom, *min, *max, *domaine, *angle, *utilisation;
+    };
     const Ligne attendu[] = {
         {"Air", "1", "", "CC à 10GHz", "0.0001", "Accord de circuits HF, Condensateurs variables"},
         {"Céramique I", "5.4", "20", "100Hz à 10GHz", "0.001", "Circuits HF de puissance, Accord et dérive HF"},
@@ -100,12 +102,9 @@ TEST(CondensateurVariableLames, CinqLignesAuPlus)
     const Cas cas[] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 2}, {7, 3}, {9, 5}, {10, 1}, {11, 2}, {15, 1},
                        // Fractional and negative counts stay inside the five lines.
                        {5.6, 5}, {9.9, 5}, {7.5, 3}, {0.4, 0}, {0.5, 1}, {0.6, 1}, {4.6, 5},
-                       {-3, 0}, {-0.4, 0}, {1e300, 0}, {-1e300, 0}, {Infini, 0}};
+                       {-3, 0}, {-0.4, 0}, {1e300, 1}, {-1e300, 0}, {Infini, 0}};
     for (const Cas& c : cas) {
-        const int n = LignesDeLames(c.lames);
-        EXPECT_GE(n, 0) << c.lames;
-        EXPECT_LE(n, 5) << c.lames;
-        if (std::abs(c.lames) < 1e100) EXPECT_EQ(n, c.lignes) << c.lames;
+        EXPECT_EQ(LignesDeLames(c.lames), c.lignes) << c.lames;
     }
 }
 
@@ -140,7 +139,9 @@ TEST(CondensateurEnergieCalcul, RienSansValeurUtilisable)
                        {-100, 470e-6, 0.2}, {100, -470e-6, 0.2}, {-100, -470e-6, 0.2},
                        // Beyond the double range.
                        {1e300, 1e-300, 0.2}, {100, 470e-6, 1e-320}};
-    for (const Cas& c : cas) EXPECT_FALSE(ChargeCondensateur(c.joules, c.farads, c.amperes)) << c.joules << " " << c.farads << " " << c.amperes;
+    for (const Cas& c : cas)
+        EXPECT_FALSE(ChargeCondensateur(c.joules, c.farads, c.amperes))
+            << c.joules << " " << c.farads << " " << c.amperes;
 }
 
 TEST(CondensateurEnergieCalcul, CourantDeDecharge)

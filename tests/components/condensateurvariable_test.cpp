@@ -85,7 +85,10 @@ TEST_F(CondensateurVariableTest, Constructions)
 // angle field and an empty capacitor. The maximum itself is accepted.
 TEST_F(CondensateurVariableTest, AngleAuDelaDuMaximum)
 {
-    struct Cas { const char* option; const char* refuse; const char* message; const char* accepte; QStringList attendu; };
+    struct Cas {
+        const char *option, *refuse, *message, *accepte;
+        QStringList attendu;
+    };
     const Cas cas[] = {
         {"OptClassique", "181", "L'angle de lame maximal est de 180°", "180", {" 147.4 cm²", " 260.904243 pico"}},
         {"OptPapSer", "91", "L'angle de lame maximal est de 90°", "90", {" 36.8 cm²", " 65.22606 pico"}},
