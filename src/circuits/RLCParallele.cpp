@@ -60,13 +60,6 @@ RLCParallele::RLCParallele() : GraphiqueRLC(Nom)
     m_TxtXl = sousLibelle("TxtXl", "Label5", "sqr(R² + L² w²)", 4875, 4080, 1500, true);
     m_TxtXc = sousLibelle("TxtXc", "Label6", "1/Cw", 6540, 4080, 1500, true);
     bandeFrequence({"Label12", "Label10", "Label22", "Fréquence"}, 5160, LargeurClient);
-
-    surChange(m_TxtR, [this] { TxtR_Change(); });
-    surChange(m_TxtL, [this] { TxtL_Change(); });
-    surChange(m_TxtC, [this] { TxtC_Change(); });
-    surChange(m_TxtFreqDeb, [this] { TxtFreqDeb_Change(); });
-    surChange(m_TxtFreqFin, [this] { TxtFreqFin_Change(); });
-    connect(m_HScroll1, &BarreDefilement::Change, this, &RLCParallele::HScroll1_Change);
 }
 
 void RLCParallele::Form_Load()
@@ -82,47 +75,25 @@ void RLCParallele::Form_Load()
 
 void RLCParallele::TxtFreqDeb_Change()
 {
-    poserDebut();
+    GraphiqueRLC::TxtFreqDeb_Change();
     Calculer();
 }
 
 void RLCParallele::TxtFreqFin_Change()
 {
-    poserFin();
+    GraphiqueRLC::TxtFreqFin_Change();
     Calculer();
 }
 
-void RLCParallele::HScroll1_Change()
-{
-    m_F = frequenceMHz() * 1e6;
-    Calculer();
-}
-
-void RLCParallele::TxtR_Change()
-{
-    m_R = LectureSouple(m_TxtR->text());
-    Calculer();
-}
-
-void RLCParallele::TxtL_Change()
-{
-    m_L = LectureSouple(m_TxtL->text()) * 1e-6;
-    Calculer();
-}
-
-void RLCParallele::TxtC_Change()
-{
-    m_C = LectureSouple(m_TxtC->text()) * 1e-12;
-    Calculer();
-}
+// The calculation reads the working frequency from the scroll bar itself.
+void RLCParallele::HScroll1_Change() { Calculer(); }
 
 void RLCParallele::Calculer()
 {
-    m_F = frequenceMHz() * 1e6;
     m_TxtFreq->setText(FormatGeneral(frequenceMHz()));
     // Without L, C or a working frequency, or with a value too large to
     // compute with, only the frequency follows the scroll bar.
-    const auto r = CalculRLCParallele(m_F, m_R, m_L, m_C, Width(), Origine);
+    const auto r = CalculRLCParallele(frequenceMHz() * 1e6, m_R, m_L, m_C, Width(), Origine);
     if (!r) return;
     m_Label13->setText(FormatGeneral(1000 * r->I1));
     m_Label16->setText(FormatGeneral(1000 * r->I2));

@@ -16,23 +16,12 @@ public:
     void Form_Load() override;
 
 private:
-    void TxtR_Change();
-    void TxtL_Change();
-    void TxtC_Change();
-    void TxtFreqDeb_Change();
-    void TxtFreqFin_Change();
-    void HScroll1_Change();
-    void Calculer();
+    // Unlike the series window, a new range end recomputes at once.
+    void TxtFreqDeb_Change() override;
+    void TxtFreqFin_Change() override;
+    void HScroll1_Change() override;
+    void Calculer() override;
 
-    QLineEdit* m_TxtXl = nullptr;
-    QLineEdit* m_TxtXc = nullptr;
-    QLineEdit* m_TxtZ = nullptr;
-    QLineEdit* m_TxtPhi = nullptr;
     QLabel* m_Label13 = nullptr;
     QLabel* m_Label16 = nullptr;
-
-    double m_R = 0; // ohms
-    double m_L = 0; // henries
-    double m_C = 0; // farads
-    double m_F = 0; // hertz
 };

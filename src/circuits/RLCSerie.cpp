@@ -47,13 +47,6 @@ RLCSerie::RLCSerie() : GraphiqueRLC(Nom)
             etiquette(QStringLiteral("LblFormule%1").arg(2 * rangee + colonne + 1),
                       QString::fromUtf8(formules[rangee][colonne]), 165 + colonne * 4500, 5400 + rangee * 390, 4300,
                       300);
-
-    surChange(m_TxtR, [this] { TxtR_Change(); });
-    surChange(m_TxtL, [this] { TxtL_Change(); });
-    surChange(m_TxtC, [this] { TxtC_Change(); });
-    surChange(m_TxtFreqDeb, [this] { poserDebut(); });
-    surChange(m_TxtFreqFin, [this] { poserFin(); });
-    connect(m_HScroll1, &BarreDefilement::Change, this, &RLCSerie::HScroll1_Change);
 }
 
 void RLCSerie::Form_Load()
@@ -64,32 +57,12 @@ void RLCSerie::Form_Load()
     m_TxtFreqDeb->setText(QStringLiteral("1"));
     m_TxtFreqFin->setText(QStringLiteral("50"));
     m_HScroll1->setValue(306);
-    m_F = 30.6;
-    Calculer();
-}
-
-void RLCSerie::TxtR_Change()
-{
-    m_R = LectureSouple(m_TxtR->text());
-    Calculer();
-}
-
-void RLCSerie::TxtL_Change()
-{
-    m_L = LectureSouple(m_TxtL->text()) * 1e-6;
-    Calculer();
-}
-
-void RLCSerie::TxtC_Change()
-{
-    m_C = LectureSouple(m_TxtC->text()) * 1e-12;
     Calculer();
 }
 
 void RLCSerie::HScroll1_Change()
 {
-    m_F = frequenceMHz();
-    m_TxtFreq->setText(FormatGeneral(m_F));
+    m_TxtFreq->setText(FormatGeneral(frequenceMHz()));
     Calculer();
 }
 
@@ -97,7 +70,7 @@ void RLCSerie::Calculer()
 {
     // No working frequency, or a value too large to compute with: everything
     // stays as it was.
-    const auto r = CalculRLCSerie(m_F, m_R, m_L, m_C, Width(), Origine);
+    const auto r = CalculRLCSerie(frequenceMHz(), m_R, m_L, m_C, Width(), Origine);
     if (!r) return;
     m_TxtXl->setText(FormatGeneral(r->XL));
     m_TxtXc->setText(r->XC ? FormatGeneral(*r->XC) : QString());

@@ -45,6 +45,27 @@ void GraphiqueRLC::valeursRLC(const PointTwips (&places)[3])
         *v.champ = sousLibelle(v.nom, v.nomLibelle, v.libelle, places[i].x, places[i].y, 1400);
         Colorer(findChild<QLabel*>(QString::fromUtf8(v.nomLibelle)), QPalette::WindowText, v.couleur);
     }
+    surChange(m_TxtR, [this] { TxtR_Change(); });
+    surChange(m_TxtL, [this] { TxtL_Change(); });
+    surChange(m_TxtC, [this] { TxtC_Change(); });
+}
+
+void GraphiqueRLC::TxtR_Change()
+{
+    m_R = LectureSouple(m_TxtR->text());
+    Calculer();
+}
+
+void GraphiqueRLC::TxtL_Change()
+{
+    m_L = LectureSouple(m_TxtL->text()) * 1e-6;
+    Calculer();
+}
+
+void GraphiqueRLC::TxtC_Change()
+{
+    m_C = LectureSouple(m_TxtC->text()) * 1e-12;
+    Calculer();
 }
 
 void GraphiqueRLC::bandeFrequence(const LibellesFrequence& libelles, double y, double largeurClient)
@@ -66,12 +87,15 @@ void GraphiqueRLC::bandeFrequence(const LibellesFrequence& libelles, double y, d
     m_TxtFreq = sousLibelle("TxtFreq", libelles.nomActive, libelles.active, xBarre + (largeurBarre - largeurActive) / 2,
                             y + HautLibelle + HautChamp + 150, largeurActive, true);
     findChild<QLabel*>(QString::fromUtf8(libelles.nomActive))->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    surChange(m_TxtFreqDeb, [this] { TxtFreqDeb_Change(); });
+    surChange(m_TxtFreqFin, [this] { TxtFreqFin_Change(); });
+    connect(m_HScroll1, &BarreDefilement::Change, this, [this] { HScroll1_Change(); });
 }
 
 void GraphiqueRLC::phaseurs(const char* nomOrigine, PointTwips origine, double xFin, const char* nomResultante,
                             std::uint32_t couleurResultante)
 {
-    m_origine = origine;
     Ligne* reference = ligne(QString::fromUtf8(nomOrigine), origine.x, origine.y, xFin, origine.y);
     reference->setPointille(true);
     reference->setCouleur(0x808080);
@@ -98,7 +122,14 @@ void GraphiqueRLC::tracer(const Phaseurs& t)
     }
 }
 
-void GraphiqueRLC::poserDebut() { m_HScroll1->setMin(BorneDixiemesMHz(LectureSouple(m_TxtFreqDeb->text()))); }
-void GraphiqueRLC::poserFin() { m_HScroll1->setMax(BorneDixiemesMHz(LectureSouple(m_TxtFreqFin->text()))); }
+void GraphiqueRLC::TxtFreqDeb_Change()
+{
+    m_HScroll1->setMin(BorneDixiemesMHz(LectureSouple(m_TxtFreqDeb->text())));
+}
+
+void GraphiqueRLC::TxtFreqFin_Change()
+{
+    m_HScroll1->setMax(BorneDixiemesMHz(LectureSouple(m_TxtFreqFin->text())));
+}
 
 double GraphiqueRLC::frequenceMHz() const { return m_HScroll1->Value() / 10.0; }
