@@ -65,9 +65,9 @@ CalculSurTores::CalculSurTores() : Feuille(Nom)
         Groupe& g = m_groupes[i];
         const double y0 = i * HautGroupe;
         g.noyau = m.noyau;
-        QLabel* titre = etiquette(QStringLiteral("LblTitre%1").arg(i + 1), QString::fromUtf8(m.titre), Colonne1, y0 + 75,
-                                  6000, 360);
-        Police(titre, 12, true);
+        Police(etiquette(QStringLiteral("LblTitre%1").arg(i + 1), QString::fromUtf8(m.titre), Colonne1, y0 + 75, 6000,
+                         360),
+               12, true);
         g.TxtAl = sousLibelle(m.al, m.libelleAl, Colonne1, y0 + 480, LargeurDimension, LibelleDimension);
         g.TxtEp = sousLibelle(m.ep, "Epaisseur du tore en mm", Colonne2, y0 + 480, LargeurDimension, LibelleDimension);
         g.TxtDiamInt = sousLibelle(m.diamInt, "Diamètre intérieur en mm", Colonne1, y0 + 1140, LargeurDimension,
@@ -83,8 +83,9 @@ CalculSurTores::CalculSurTores() : Feuille(Nom)
         g.TxtInductance = resultat(QString::fromUtf8(m.inductance), ColonneResultat, y0 + 480 + HautLibelle,
                                    LargeurResultat, HautChamp, Couleurs::JaunePale);
         g.TxtInductance->setAlignment(Qt::AlignCenter);
-        image(QStringLiteral("ImageTore%1").arg(i + 1), QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(m.image)),
-              ColonneResultat, y0 + 1140, LargeurResultat, 1020);
+        image(QStringLiteral("ImageTore%1").arg(i + 1),
+              QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(m.image)), ColonneResultat, y0 + 1140,
+              LargeurResultat, 1020);
 
         const std::pair<QLineEdit*, double*> valeurs[] = {
             {g.TxtAl, &g.AL}, {g.TxtEp, &g.epaisseur}, {g.TxtDiamInt, &g.diametreInterieur},
