@@ -1,6 +1,7 @@
 #include "common/controles.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
@@ -132,40 +133,44 @@ void BarreDefilement::setPas(int petit, int grand)
     setPageStep(grand);
 }
 
-Image::Image(const QString& ressource, QWidget* parent) : QLabel(parent)
-{
-    setAlignment(Qt::AlignCenter);
-    setPicture(ressource);
-}
+Image::Image(const QString& ressource, QWidget* parent) : QWidget(parent), m_ressource(ressource) {}
 
 void Image::setPicture(const QString& ressource)
 {
+    if (ressource == m_ressource) return;
     m_ressource = ressource;
-    if (m_ressource.isEmpty()) {
-        clear();
-        return;
-    }
-    if (width() <= 0 || height() <= 0) return;
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pm(size() * ratio);
-    pm.fill(Qt::transparent);
-    if (m_ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer rendu(m_ressource);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(pm.size())));
-    } else {
-        QPixmap source(m_ressource);
-        if (!source.isNull()) pm = source.scaled(pm.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    pm.setDevicePixelRatio(ratio);
-    setPixmap(pm);
+    update();
 }
 
-void Image::resizeEvent(QResizeEvent* e)
+void Image::paintEvent(QPaintEvent*)
 {
-    QLabel::resizeEvent(e);
-    setPicture(m_ressource);
+    if (m_ressource.isEmpty() || width() <= 0 || height() <= 0) return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize taille = size() * ratio;
+    const QString cle = QStringLiteral("%1@%2x%3").arg(m_ressource).arg(taille.width()).arg(taille.height());
+    QPixmap pm;
+    if (!QPixmapCache::find(cle, &pm)) {
+        pm = QPixmap(taille);
+        pm.fill(Qt::transparent);
+        if (m_ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            QSvgRenderer rendu(m_ressource);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+        } else {
+            QPixmap source(m_ressource);
+            if (!source.isNull()) {
+                // A photograph keeps its proportions, centred.
+                const QPixmap echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                QPainter p(&pm);
+                p.drawPixmap((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
+            }
+        }
+        QPixmapCache::insert(cle, pm);
+    }
+    pm.setDevicePixelRatio(ratio);
+    QPainter p(this);
+    p.drawPixmap(0, 0, pm);
 }
 
 Ligne::Ligne(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }

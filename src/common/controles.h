@@ -96,14 +96,18 @@ private:
     bool m_pointille = false;
 };
 
-// A picture from the resources, drawn at the control's size.
-class Image : public QLabel {
+// A picture from the resources, drawn at the control's size. It is drawn
+// when it is first painted, not when it is set: a picture hidden behind
+// another costs nothing, and one drawn before at the same size is taken
+// from the cache, so a window reopened does not render its pictures again.
+class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(const QString& ressource, QWidget* parent = nullptr);
     void setPicture(const QString& ressource);
+    QString Picture() const { return m_ressource; }
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 private:
     QString m_ressource;
 };

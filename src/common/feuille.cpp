@@ -235,10 +235,9 @@ Ligne* Feuille::ligne(const QString& nom, double x1, double y1, double x2, doubl
 Image* Feuille::image(const QString& nom, const QString& ressource, double x, double y, double l, double h,
                       QWidget* parent)
 {
-    auto* i = new Image(QString(), parent ? parent : this);
+    auto* i = new Image(ressource, parent ? parent : this);
     i->setObjectName(nom);
     i->setGeometry(RectTwips(x, y, l, h));
-    i->setPicture(ressource);
     return i;
 }
 
