@@ -44,7 +44,32 @@ void DemarrerProgramme(MDIOndaric& principale)
     Peindre();
 }
 
-// Prints "pret <figure>" once its work is done; the parent reads it.
+// Seconds from the menu action to the painted window; an empty item opens
+// the bare child window.
+__attribute__((noinline)) double PremiereOuverture(MDIOndaric& p, const QString& element)
+{
+    QElapsedTimer t;
+    t.start();
+    if (element.isEmpty())
+        OuvrirFenetreNue(p.zone());
+    else
+        p.Menu_Click(element);
+    Peindre();
+    return double(t.nsecsElapsed()) * 1e-9;
+}
+
+// Lets the program settle (the pictures it draws after its first frame),
+// then gives its resident memory.
+double MemoireApresUnMoment()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return MemoireResidenteMo();
+}
+
+// Prints "pret <figure>" once its work is done, and after a start-up
+// "memoire <MB>"; the parent reads them.
 int Enfant(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -52,38 +77,37 @@ int Enfant(int argc, char** argv)
         return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
     });
     const QString quoi = QString::fromLocal8Bit(argv[2]);
-    double chiffre = 0;
+    auto dire = [](const char* mot, double chiffre) {
+        std::printf("%s %.9f\n", mot, chiffre);
+        std::fflush(stdout);
+    };
     if (quoi == QLatin1String("demarrage-nu")) {
         PrincipaleNue p;
         OuvrirFenetreNue(p.zone());
         p.show();
         Peindre();
-        chiffre = MemoireResidenteMo();
+        dire("pret", 0);
+        dire("memoire", MemoireApresUnMoment());
     } else if (quoi == QLatin1String("demarrage")) {
         MDIOndaric p;
         DemarrerProgramme(p);
-        chiffre = MemoireResidenteMo();
+        dire("pret", 0);
+        dire("memoire", MemoireApresUnMoment());
     } else {
         MDIOndaric p;
         DemarrerProgramme(p);
-        QElapsedTimer t;
-        t.start();
-        if (quoi == QLatin1String("premiere-nue"))
-            OuvrirFenetreNue(p.zone());
-        else
-            p.Menu_Click(QString::fromLocal8Bit(argv[3]));
-        Peindre();
-        chiffre = double(t.nsecsElapsed()) * 1e-9;
+        MemoireApresUnMoment();
+        dire("pret", PremiereOuverture(p, quoi == QLatin1String("premiere-nue") ? QString() : QString::fromLocal8Bit(argv[3])));
     }
-    std::printf("pret %.9f\n", chiffre);
-    std::fflush(stdout);
     return 0;
 }
 
-// Starts a child, returns the seconds until it said "pret" and its figure.
+// Starts a child: the seconds until it said "pret", the figure it gave
+// there, and its memory when it gives one.
 struct Mesure {
     double secondes = 0;
     double chiffre = 0;
+    double memoire = 0;
     bool ok = false;
 };
 Mesure LancerEnfant(const QStringList& arguments)
@@ -93,14 +117,18 @@ Mesure LancerEnfant(const QStringList& arguments)
     const auto debut = std::chrono::steady_clock::now();
     p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--enfant")} + arguments);
     Mesure m;
-    while (p.waitForReadyRead(30000)) {
-        if (!p.canReadLine()) continue;
-        const QByteArray ligne = p.readLine().trimmed();
-        if (!ligne.startsWith("pret ")) continue;
-        m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        m.chiffre = ligne.mid(5).toDouble();
-        m.ok = true;
-        break;
+    while (p.state() != QProcess::NotRunning || p.canReadLine()) {
+        if (!p.canReadLine() && !p.waitForReadyRead(30000)) break;
+        while (p.canReadLine()) {
+            const QByteArray ligne = p.readLine().trimmed();
+            if (ligne.startsWith("pret ")) {
+                m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+                m.chiffre = ligne.mid(5).toDouble();
+                m.ok = true;
+            } else if (ligne.startsWith("memoire ")) {
+                m.memoire = ligne.mid(8).toDouble();
+            }
+        }
     }
     p.waitForFinished(30000);
     return m;
@@ -118,7 +146,7 @@ void BM_Demarrage(benchmark::State& etat, QString quoi)
             return;
         }
         etat.SetIterationTime(m.secondes);
-        memoire = std::max(memoire, m.chiffre);
+        memoire = std::max(memoire, m.memoire);
     }
     etat.counters["Mo"] = memoire;
 }
@@ -136,6 +164,15 @@ void BM_PremiereOuverture(benchmark::State& etat, QStringList arguments)
 }
 
 // ---- Later openings and keystrokes, in this process ----
+
+// The main window as the user finds it: started, painted, its workbench
+// picture drawn after the first frame.
+void Preparer(MDIOndaric& m)
+{
+    m.MDIForm_Load();
+    m.show();
+    for (int i = 0; i < 3; ++i) Peindre();
+}
 
 // The measured steps are functions of their own, so that a profiler can
 // be pointed at them alone (valgrind --toggle-collect='*OuvrirEtPeindre*').
@@ -156,9 +193,7 @@ __attribute__((noinline)) void OuvrirEtPeindre(MDIOndaric& m, const QString& ele
 void BM_OuvertureNue(benchmark::State& etat)
 {
     MDIOndaric m;
-    m.MDIForm_Load();
-    m.show();
-    Peindre();
+    Preparer(m);
     // Once, so that what follows are later openings.
     delete OuvrirFenetreNue(m.zone());
     for (auto _ : etat) OuvrirEtPeindreNue(m.zone());
@@ -167,10 +202,8 @@ void BM_OuvertureNue(benchmark::State& etat)
 void BM_Ouverture(benchmark::State& etat, QString element)
 {
     MDIOndaric m;
-    m.MDIForm_Load();
-    m.show();
-    m.Menu_Click(element);
-    Peindre();
+    Preparer(m);
+    OuvrirEtPeindre(m, element);
     for (auto _ : etat) OuvrirEtPeindre(m, element);
     m.CacherFeuilles();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -192,8 +225,7 @@ __attribute__((noinline)) void Frapper(QWidget* champ, bool chiffre)
 void BM_FrappeNue(benchmark::State& etat)
 {
     MDIOndaric m;
-    m.MDIForm_Load();
-    m.show();
+    Preparer(m);
     QMdiSubWindow* s = OuvrirFenetreNue(m.zone());
     QLineEdit* champ = ChampNu(s);
     champ->setFocus();
@@ -209,8 +241,7 @@ void BM_FrappeNue(benchmark::State& etat)
 void BM_Frappe(benchmark::State& etat, QString element, QString fenetre, QString nom)
 {
     MDIOndaric m;
-    m.MDIForm_Load();
-    m.show();
+    Preparer(m);
     m.Menu_Click(element);
     Feuille* f = Feuilles::siChargee(fenetre);
     QLineEdit* champ = f ? f->findChild<QLineEdit*>(nom) : nullptr;
@@ -261,8 +292,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            temps[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-            for (const auto& [nom, c] : r.counters) compteurs[r.benchmark_name() + ":" + nom] = c.value;
+            // Measures timed by hand are named ".../manual_time".
+            std::string nom = r.benchmark_name();
+            if (const auto fin = nom.rfind("/manual_time"); fin != std::string::npos) nom.erase(fin);
+            temps[nom] = r.real_accumulated_time / double(r.iterations);
+            for (const auto& [compteur, c] : r.counters) compteurs[nom + ":" + compteur] = c.value;
         }
     }
     std::map<std::string, double> temps;

@@ -1,6 +1,5 @@
 #include "antennas/AntennesDipolesRaccourcis.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,7 +22,7 @@ AntennesDipolesRaccourcis::AntennesDipolesRaccourcis() : Feuille(Nom)
 {
     setZoneClient(LargeurClient, 6180);
     setCaption(QStringLiteral("Dipoles raccourcis"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/antennesdipolesraccourcis_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/antennesdipolesraccourcis_icone.svg"));
 
     // The dipole with its two coils and the dimensions A and B, the icon
     // beside it.

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +43,7 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
 {
     setZoneClient(8865, 7560);
     Police(this, 8);
-    setWindowIcon(QIcon(":/pictures/antenneshighqloop_icone.svg"));
+    setIcone(":/pictures/antenneshighqloop_icone.svg");
 
     auto entree = [&](const QString& nom, const QString& texte, int ligne) {
         const double y = Marge + ligne * PasLigne;

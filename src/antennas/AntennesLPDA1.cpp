@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +75,7 @@ AntennesLPDA1::AntennesLPDA1() : Feuille(Nom)
     // them when the browser is reached.
     setZoneClient(LargeurClient, YBande4);
     setCaption(QStringLiteral("Eléments de base pour le calcul de la LPDA"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/antenneslpda1_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/antenneslpda1_icone.svg"));
     construireEtape1();
     construireEtape2();
     construireEtape3();

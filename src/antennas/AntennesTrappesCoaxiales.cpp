@@ -1,11 +1,12 @@
 #include "antennas/AntennesTrappesCoaxiales.h"
 
 #include <QCoreApplication>
-#include <QIcon>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include "antennas/trappes.h"
 #include "common/controles.h"
@@ -32,7 +33,7 @@ AntennesTrappesCoaxiales::AntennesTrappesCoaxiales() : Feuille(QString::fromUtf8
 {
     setZoneClient(9450, 9030);
     setCaption(QStringLiteral("Calcul de trappes en coaxial"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/antennestrappescoaxiales_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/antennestrappescoaxiales_icone.svg"));
 
     // The cable list, then the user's own cable.
     QStringList cables;
@@ -124,6 +125,8 @@ void AntennesTrappesCoaxiales::Form_Load()
     // Nothing typed or clicked may get in before the window is ready: the
     // iteration below lets only the display and timers run while loading.
     m_chargement = true;
+    // It is on screen while it computes.
+    afficherCaption();
     QPointer<AntennesTrappesCoaxiales> moi(this);
     TxtFrequence->setFocus();
     TxtDiamCoax->setText(QString());
@@ -193,21 +196,41 @@ void AntennesTrappesCoaxiales::Calculer()
     const QString xcAvant = TxtReactanceCapacitive->text();
     const auto drapeaux = m_chargement ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     QPointer<AntennesTrappesCoaxiales> moi(this);
+    // The reactances are shown converging at the screen's own pace: the
+    // event loop runs at every pass, but the fields are written (and so
+    // repainted) no more often than the screen refreshes.
+    const QScreen* ecran = screen();
+    const double hertz = ecran && ecran->refreshRate() > 0 ? ecran->refreshRate() : 60.0;
+    const qint64 intervalle = qint64(1e9 / hertz);
+    QElapsedTimer depuisImage;
+    depuisImage.start();
+    double xlVu = 0, xcVu = 0;
+    bool unPas = false;
+    auto montrer = [&] {
+        TxtReactanceInductive->setText(FormatGeneral(xlVu));
+        TxtReactanceCapacitive->setText(FormatGeneral(xcVu));
+    };
     m_enCours = true;
     const BilanTrappe bilan = CalculerTrappe(
         entrees,
         [&] {
+            if (unPas && depuisImage.nsecsElapsed() >= intervalle) {
+                montrer();
+                depuisImage.restart();
+            }
             // The user sees the reactances converge and may close the
             // window or pick a menu item meanwhile: that unloads it.
             QCoreApplication::processEvents(drapeaux);
             return moi && moi->estChargee();
         },
         [&](double xl, double xc) {
-            TxtReactanceInductive->setText(FormatGeneral(xl));
-            TxtReactanceCapacitive->setText(FormatGeneral(xc));
+            xlVu = xl;
+            xcVu = xc;
+            unPas = true;
         });
     if (!moi) return; // gone: nothing of it may be touched
     m_enCours = false;
+    if (unPas && bilan.fin != FinTrappe::Interrompu) montrer();
 
     switch (bilan.fin) {
     case FinTrappe::Interrompu:

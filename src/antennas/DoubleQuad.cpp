@@ -1,6 +1,5 @@
 #include "antennas/DoubleQuad.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "antennas/quadhb9cv.h"
@@ -13,7 +12,7 @@ DoubleQuad::DoubleQuad() : FeuilleEnColonne(Nom, Colonne{180, 360, 540, 2520, 20
 {
     setZoneClient(10500, 5160);
     setCaption(QStringLiteral("Double Quad"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/doublequad_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/doublequad_icone.svg"));
 
     m_TxtFreq = entree("TxtFreq", "Frequence (MHz", 0);
     m_TxtLambda = sortie("TxtLambda", "Lambda (mm)", 1.5);

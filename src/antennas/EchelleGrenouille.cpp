@@ -1,6 +1,5 @@
 #include "antennas/EchelleGrenouille.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,7 +20,7 @@ EchelleGrenouille::EchelleGrenouille()
                    ":/pictures/echellegrenouille_coupe.svg", nullptr)
 {
     // Its icon marks the frame only: the window itself shows none.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/echellegrenouille_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/echellegrenouille_icone.svg"));
     m_OptZ = option(QStringLiteral("OptZ"), QString::fromUtf8("Calcul de l'impédance"), Colonne, 360, LargeurColonne,
                     300);
     m_OptD = option(QStringLiteral("OptD"), QString::fromUtf8("Calcul de l'écartement"), Colonne, 780, LargeurColonne,

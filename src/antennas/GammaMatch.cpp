@@ -1,6 +1,5 @@
 #include "antennas/GammaMatch.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +18,7 @@ GammaMatch::GammaMatch() : FeuilleEnColonne(Nom, Colonne{5880, 180, 450, 3900, 1
 {
     setZoneClient(12000, 7320);
     setCaption(QStringLiteral("Gamma Match"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/gammamatch_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/gammamatch_icone.svg"));
 
     m_Image1 = image(QStringLiteral("Image1"), QStringLiteral(":/pictures/gammamatch_monopole.svg"), 120, 120, 5520,
                      7080);

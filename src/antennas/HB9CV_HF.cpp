@@ -1,6 +1,5 @@
 #include "antennas/HB9CV_HF.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,7 +15,7 @@ HB9CV_HF::HB9CV_HF() : FeuilleEnColonne(Nom, Colonne{180, 240, 480, 2520, 1500})
 {
     setZoneClient(10560, 5640);
     setCaption(QStringLiteral("HB9CV pour bandes HF"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/hb9cv_hf_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/hb9cv_hf_icone.svg"));
 
     const Colonne& c = m_colonne;
     m_TxtFreq = entree("TxtFreq", "Fréquence centrale (MHz)", 0);

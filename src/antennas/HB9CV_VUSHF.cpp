@@ -1,6 +1,5 @@
 #include "antennas/HB9CV_VUSHF.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "antennas/quadhb9cv.h"
@@ -13,7 +12,7 @@ HB9CV_VUSHF::HB9CV_VUSHF() : FeuilleEnColonne(Nom, Colonne{180, 240, 480, 2760, 
 {
     setZoneClient(10560, 5280);
     setCaption(QStringLiteral("HB9CV VHF-UHF-SHF"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/hb9cv_vushf_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/hb9cv_vushf_icone.svg"));
 
     const Colonne& c = m_colonne;
     m_TxtFreq = entree("TxtFreq", "Fréquence centrale MHz", 0);

@@ -1,6 +1,5 @@
 #include "antennas/RVListeCoaxiaux.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,7 +61,7 @@ RVListeCoaxiaux::RVListeCoaxiaux() : Feuille(Nom)
 {
     setZoneClient(8565, 4395);
     setCaption(QString::fromUtf8("Caractéristiques des coaxiaux usuels"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    setIcone(QStringLiteral(":/pictures/ondaric.svg"));
 
     for (std::size_t i = 0; i < std::size(Options); ++i) {
         const OptionCritere& o = Options[i];

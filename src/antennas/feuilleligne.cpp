@@ -1,6 +1,5 @@
 #include "antennas/feuilleligne.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -31,7 +30,7 @@ FeuilleLigne::FeuilleLigne(const char* nom, const char* caption, double hauteurC
 
     if (icone) {
         image(QStringLiteral("Picture1"), QString::fromUtf8(icone), LargeurClient - Marge - 600, Marge, 600, 600);
-        setWindowIcon(QIcon(QString::fromUtf8(icone)));
+        setIcone(QString::fromUtf8(icone));
     }
 }
 

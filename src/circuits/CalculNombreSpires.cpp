@@ -1,6 +1,5 @@
 #include "circuits/CalculNombreSpires.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -55,7 +54,7 @@ CalculNombreSpires::CalculNombreSpires() : Feuille(QString::fromUtf8(Nom))
     image("ImageFormuleN", ":/pictures/calculnombrespires_formule_n.svg", xImage, 2580, lImage, 730);
     image("ImageFormuleS", ":/pictures/calculnombrespires_formule_s.svg", xImage, 3330, lImage, 730);
     image("ImageFormuleL", ":/pictures/calculnombrespires_formule_l.svg", xImage, 4080, lImage, 548);
-    setWindowIcon(QIcon(":/pictures/calculnombrespires_icone.svg"));
+    setIcone(":/pictures/calculnombrespires_icone.svg");
 
     m_Label8 = etiquette("Label8", QString(), xLabel, 4890, 9660, 600);
     m_Label7 = etiquette("Label7", QString(), xLabel, 5610, 9660, 300);

@@ -1,6 +1,5 @@
 #include "circuits/CalculSelf.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +14,7 @@ CalculSelf::CalculSelf() : Feuille(QString::fromUtf8(Nom))
 {
     setZoneClient(10455, 5580);
     setCaption("Valeur Self");
-    setWindowIcon(QIcon(":/pictures/calculself_icone.svg"));
+    setIcone(":/pictures/calculself_icone.svg");
 
     // The coil on the left; inputs, button, result and formula on the right.
     image("Picture1", ":/pictures/calculself_self.svg", 120, 120, 4440, 3660);

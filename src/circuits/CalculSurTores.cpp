@@ -1,6 +1,5 @@
 #include "circuits/CalculSurTores.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -99,7 +98,7 @@ CalculSurTores::CalculSurTores() : Feuille(Nom)
 
     const QString icone = QStringLiteral(":/pictures/calculsurtores_icone.svg");
     image(QStringLiteral("Picture1"), icone, Colonne1, 4095, 420, 420);
-    setWindowIcon(QIcon(icone));
+    setIcone(icone);
 }
 
 void CalculSurTores::Form_Load()

@@ -10,33 +10,16 @@
 #include "common/controles.h"
 #include "common/nombres.h"
 #include "common/twips.h"
+#include "common/unites.h"
 
 ONDARIC_FEUILLE(CircuitsOscillants)
 
 namespace {
 
-struct Unite {
-    const char* texte;
-    double facteur;
-};
 const Unite unitesFreq[] = {{"GHz", 1e9}, {"MHz", 1e6}, {"KHz", 1e3}, {"Hz", 1}};
 const Unite unitesRes[] = {{"MOhms", 1e6}, {"KOhms", 1e3}, {"Ohms", 1}};
 const Unite unitesInd[] = {{"mH", 1e-3}, {"µH", 1e-6}, {"nH", 1e-9}, {"pH", 1e-12}};
 const Unite unitesCapa[] = {{"F", 1}, {"µF", 1e-6}, {"nF", 1e-9}, {"pF", 1e-12}};
-
-template <std::size_t N> QStringList textes(const Unite (&u)[N])
-{
-    QStringList l;
-    for (const Unite& e : u) l << QString::fromUtf8(e.texte);
-    return l;
-}
-
-// The factor of the selected entry; an entry not in the table keeps it.
-template <std::size_t N> void prendreFacteur(const Unite (&u)[N], const Liste* liste, double& facteur)
-{
-    for (const Unite& e : u)
-        if (liste->Text() == QString::fromUtf8(e.texte)) facteur = e.facteur;
-}
 
 const char* const fichiersSchemas[] = {"rcserie",      "rcparallele",       "rlparallele", "rlcserie",
                                        "rlcparallele", "rlseriecparallele", "lcserie"};
@@ -79,10 +62,10 @@ CircuitsOscillants::CircuitsOscillants() : Feuille(Nom)
         double x, y;
     };
     const Entree entrees[] = {
-        {"TxtFreq", "LstFreq", "LblFreq", "Fréquence en ...", textes(unitesFreq), 165, 2310},
-        {"TxtRes", "LstRes", "LblRes", "Résitance en ...", textes(unitesRes), 3775, 2310},
-        {"TxtInd", "LstInd", "LblInd", "Inductance en ...", textes(unitesInd), 165, 3510},
-        {"TxtCapa", "LstCapa", "LblCapa", "Capacite en ...", textes(unitesCapa), 3775, 3510},
+        {"TxtFreq", "LstFreq", "LblFreq", "Fréquence en ...", TextesUnites(unitesFreq), 165, 2310},
+        {"TxtRes", "LstRes", "LblRes", "Résitance en ...", TextesUnites(unitesRes), 3775, 2310},
+        {"TxtInd", "LstInd", "LblInd", "Inductance en ...", TextesUnites(unitesInd), 165, 3510},
+        {"TxtCapa", "LstCapa", "LblCapa", "Capacite en ...", TextesUnites(unitesCapa), 3775, 3510},
     };
     QLineEdit* champs[4];
     Liste* listes[4];
@@ -176,25 +159,25 @@ void CircuitsOscillants::TxtCapa_Change()
 // A unit change rescales the number already typed.
 void CircuitsOscillants::LstFreq_Click()
 {
-    prendreFacteur(unitesFreq, m_LstFreq, m_facteurFreq);
+    PrendreFacteur(unitesFreq, m_LstFreq, m_facteurFreq);
     TxtFreq_Change();
 }
 
 void CircuitsOscillants::LstRes_Click()
 {
-    prendreFacteur(unitesRes, m_LstRes, m_facteurRes);
+    PrendreFacteur(unitesRes, m_LstRes, m_facteurRes);
     TxtRes_Change();
 }
 
 void CircuitsOscillants::LstInd_Click()
 {
-    prendreFacteur(unitesInd, m_LstInd, m_facteurInd);
+    PrendreFacteur(unitesInd, m_LstInd, m_facteurInd);
     TxtInd_Change();
 }
 
 void CircuitsOscillants::LstCapa_Click()
 {
-    prendreFacteur(unitesCapa, m_LstCapa, m_facteurCapa);
+    PrendreFacteur(unitesCapa, m_LstCapa, m_facteurCapa);
     TxtCapa_Change();
 }
 

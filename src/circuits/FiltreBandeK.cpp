@@ -1,6 +1,5 @@
 #include "circuits/FiltreBandeK.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "common/controles.h"
@@ -31,7 +30,7 @@ FiltreBandeK::FiltreBandeK(const ModeleFiltreBande& modele)
         y += pasEntree;
     }
     image("ImageIcone", QString::fromUtf8(modele.icone), largeur - marge - 600, marge, 600, 600);
-    setWindowIcon(QIcon(QString::fromUtf8(modele.icone)));
+    setIcone(QString::fromUtf8(modele.icone));
 
     // Below them, the schematic on the left and the four results, each
     // under its label, in a column wide enough for « 999.999999 micro».

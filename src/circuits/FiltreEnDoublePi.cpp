@@ -1,6 +1,5 @@
 #include "circuits/FiltreEnDoublePi.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -31,7 +30,7 @@ FiltreEnDoublePi::FiltreEnDoublePi() : Feuille(Nom)
     police.setBold(true);
     aide->setFont(police);
     image("ImageIcone", Icone, 6360, 480, 600, 600);
-    setWindowIcon(QIcon(Icone));
+    setIcone(Icone);
 
     // Inputs in two columns, the frequencies with their unit.
     const double h = 315;

@@ -1,7 +1,6 @@
 #include "circuits/FormuleDeThomson.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,7 +27,7 @@ FormuleDeThomson::FormuleDeThomson() : Feuille(Nom)
     setCaption(QStringLiteral("Formule de Thomson"));
     const QString icone = QStringLiteral(":/pictures/formuledethomson_icone.svg");
     image(QStringLiteral("Picture1"), icone, 105, 150, 420, 420);
-    setWindowIcon(QIcon(icone));
+    setIcone(icone);
 
     struct Rangee {
         const char* option;

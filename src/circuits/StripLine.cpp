@@ -1,6 +1,5 @@
 #include "circuits/StripLine.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "circuits/selfs.h"
@@ -13,7 +12,7 @@ StripLine::StripLine() : Feuille(QString::fromUtf8(Nom))
 {
     setZoneClient(7440, 3945);
     setCaption("Inductance d'une strip line");
-    setWindowIcon(QIcon(":/pictures/stripline_icone.svg"));
+    setIcone(":/pictures/stripline_icone.svg");
 
     image("Image1", ":/pictures/stripline_ruban.svg", 120, 120, 3840, 3705);
 

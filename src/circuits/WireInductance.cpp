@@ -1,6 +1,5 @@
 #include "circuits/WireInductance.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "circuits/selfs.h"
@@ -13,7 +12,7 @@ WireInductance::WireInductance() : Feuille(QString::fromUtf8(Nom))
 {
     setZoneClient(6240, 5280);
     setCaption(QString::fromUtf8("Inductance d'une épingle"));
-    setWindowIcon(QIcon(":/pictures/wireinductance_icone.svg"));
+    setIcone(":/pictures/wireinductance_icone.svg");
 
     image("Image2", ":/pictures/wireinductance_epingle.svg", 120, 120, 6000, 3135);
 

@@ -1,6 +1,5 @@
 #include "circuits/Z1Z2.h"
 
-#include <QIcon>
 #include <QLineEdit>
 
 #include "circuits/adaptation.h"
@@ -13,7 +12,7 @@ Z1Z2::Z1Z2() : Feuille(QString::fromUtf8(Nom))
 {
     setZoneClient(6720, 6240);
     setCaption("Z1 vers Z2");
-    setWindowIcon(QIcon(":/pictures/z1z2_icone.svg"));
+    setIcone(":/pictures/z1z2_icone.svg");
 
     image("Image1", ":/pictures/z1z2_bobine.svg", 120, 120, 3510, 6000);
 

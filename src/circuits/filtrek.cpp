@@ -1,6 +1,5 @@
 #include "circuits/filtrek.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -30,7 +29,7 @@ FiltreK::FiltreK(const ModeleFiltreK& modele) : Feuille(QString::fromUtf8(modele
     m_TxtCapa = resultat("TxtCapa", xChamp, 1380, lResultat, h, Couleurs::Cyan);
 
     image("ImageIcone", QString::fromUtf8(modele.icone), largeur - 780, 180, 600, 600);
-    setWindowIcon(QIcon(QString::fromUtf8(modele.icone)));
+    setIcone(QString::fromUtf8(modele.icone));
     image("ImageSchema", QString::fromUtf8(modele.schema), xLabel, 1890, 2500, 1583);
 
     const double xFormule = 2820;

@@ -5,15 +5,6 @@
 #include "common/controles.h"
 #include "common/nombres.h"
 
-QStringList TextesUnites(std::span<const Unite> unites)
-{
-    QStringList l;
-    for (const Unite& u : unites) l << QString::fromUtf8(u.texte);
-    return l;
-}
-
-double HauteurListe(std::span<const Unite> unites) { return 105 + 210 * double(unites.size()); }
-
 BarreUnite::BarreUnite(BarreDefilement* barre, QLabel* etiquette, const char* prefixe, Liste* liste,
                        std::span<const Unite> unites)
     : m_barre(barre), m_etiquette(etiquette), m_liste(liste), m_unites(unites), m_prefixe(QString::fromUtf8(prefixe))

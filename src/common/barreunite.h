@@ -6,23 +6,13 @@
 // list click give the same value and the same label.
 
 #include <QString>
-#include <QStringList>
 #include <span>
+
+#include "common/unites.h"
 
 class QLabel;
 class BarreDefilement;
 class Liste;
-
-// One entry of a unit list and the factor it stands for.
-struct Unite {
-    const char* texte;
-    double facteur;
-};
-
-// The entry texts of a unit list, in its order.
-QStringList TextesUnites(std::span<const Unite> unites);
-// The height in twips of a unit list that shows all its entries at once.
-double HauteurListe(std::span<const Unite> unites);
 
 class BarreUnite {
 public:

@@ -9,6 +9,22 @@
 #include "common/nombres.h"
 #include "common/twips.h"
 
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    // Where the style's frame put the text.
+    setTextMargins(2, 1, 2, 1);
+}
+
+void ChampTexte::paintEvent(QPaintEvent* e)
+{
+    QLineEdit::paintEvent(e);
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.setPen(hasFocus() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).darker(150));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {

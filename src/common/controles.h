@@ -4,10 +4,23 @@
 // value changes.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cstdint>
+
+// A text field, input or result, drawn flat: a plain border (the focus
+// colour while it has the focus) around its background. The style's
+// rounded, shaded frame cost several times the text itself at every
+// repaint, and a keystroke repaints every result it changes.
+class ChampTexte : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ChampTexte(QWidget* parent = nullptr);
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 // Option button: Click runs when it becomes selected, by the user or by
 // setValue(true); clearing it raises nothing.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -99,11 +100,28 @@ void Feuille::setHeight(float twips)
 
 void Feuille::setCaption(const QString& texte)
 {
-    setWindowTitle(texte);
-    if (m_sous) m_sous->setWindowTitle(texte);
+    m_caption = texte;
+    if (!m_enChargement) afficherCaption();
 }
 
-QString Feuille::Caption() const { return windowTitle(); }
+QString Feuille::Caption() const { return m_caption; }
+
+void Feuille::setIcone(const QString& ressource)
+{
+    static std::map<QString, QIcon> icones;
+    auto it = icones.find(ressource);
+    if (it == icones.end()) it = icones.emplace(ressource, QIcon(ressource)).first;
+    setWindowIcon(it->second);
+}
+
+// The frame lays its title bar out again at every move, resize and child
+// event, eliding the title each time: while the window is built and loaded
+// it has none, and gets it once, at the end.
+void Feuille::afficherCaption()
+{
+    setWindowTitle(m_caption);
+    if (m_sous) m_sous->setWindowTitle(m_caption);
+}
 
 void Feuille::Show()
 {
@@ -136,7 +154,7 @@ QLabel* Feuille::etiquette(const QString& nom, const QString& texte, double x, d
 
 QLineEdit* Feuille::champ(const QString& nom, double x, double y, double l, double h)
 {
-    auto* c = new QLineEdit(this);
+    auto* c = new ChampTexte(this);
     c->setObjectName(nom);
     c->setGeometry(RectTwips(x, y, l, h));
     return c;
@@ -269,7 +287,6 @@ Feuille* Feuilles::feuille(const QString& nom)
     Feuille* f = fab->second();
     auto* sous = new CadreFeuille(f);
     sous->setWidget(f);
-    sous->setWindowTitle(f->windowTitle());
     if (!f->windowIcon().isNull()) sous->setWindowIcon(f->windowIcon());
     if (QMdiArea* z = zoneMdi()) z->addSubWindow(sous);
     // The frame around the design's client area.
@@ -290,7 +307,8 @@ Feuille* Feuilles::feuille(const QString& nom)
     QPointer<Feuille> garde(f);
     f->Form_Load();
     if (!garde || !f->m_chargee) return nullptr;
-    sous->setWindowTitle(f->windowTitle());
+    f->m_enChargement = false;
+    f->afficherCaption();
     return f;
 }
 

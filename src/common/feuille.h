@@ -42,6 +42,9 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
     void setCaption(const QString& texte);
+    // The window's icon, a picture of the resources; each picture is read
+    // once for the whole program, not at every opening.
+    void setIcone(const QString& ressource);
     QString Caption() const;
     // Brings the window to the front (a loaded window is already visible).
     void Show();
@@ -55,6 +58,10 @@ public:
     bool estChargee() const { return m_chargee; }
 
 protected:
+    // Puts the caption on the frame at once, for a load handler that lets
+    // the event loop run (the window is on screen before its load ends).
+    void afficherCaption();
+
     // Design size of the client area, in twips.
     void setZoneClient(double largeur, double hauteur);
 
@@ -93,6 +100,8 @@ private:
     QString m_nom;
     QMdiSubWindow* m_sous = nullptr;
     bool m_chargee = false;
+    bool m_enChargement = true; // built, its load handler not yet ended
+    QString m_caption;
     // Geometry as last set, in twips: pixels alone would lose the twips
     // that the centring arithmetic depends on.
     float m_top = 0, m_left = 0, m_width = 0, m_height = 0;

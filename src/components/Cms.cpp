@@ -1,6 +1,5 @@
 #include "components/Cms.h"
 
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,7 +18,7 @@ Cms::Cms() : Feuille(Nom)
 {
     setZoneClient(3975, 4950);
     setCaption(QString::fromUtf8("Résistances CMS"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/cms_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/cms_icone.svg"));
 
     // Case size: the list, its two dimensions and the part they measure.
     etiquette(QStringLiteral("LblCms"), QStringLiteral("Taille CMS"), 120, 120, 1200, HLabel);

@@ -1,7 +1,6 @@
 #include "components/CondensateurEnergie.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,7 +26,7 @@ CondensateurEnergie::CondensateurEnergie() : Feuille(Nom)
     constexpr double Largeur = 5600;
     setZoneClient(Largeur, 3960);
     setCaption(QString::fromUtf8("Energie emmagasinée dans un condensateur"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/condensateurenergie_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/condensateurenergie_icone.svg"));
 
     for (int i = 0; i < 3; ++i) {
         auto* cadre = new QFrame(this);

@@ -1,12 +1,11 @@
 #include "components/CondensateurFixe.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 
 #include "common/controles.h"
-#include "common/listeunites.h"
+#include "common/unites.h"
 #include "common/nombres.h"
 #include "common/twips.h"
 #include "components/condensateurs.h"
@@ -18,8 +17,8 @@ using condensateurs::TableDielectriques;
 namespace {
 
 // Typed value / divisor = value in square metres or metres.
-constexpr UniteListe UnitesSurface[] = {{"m²", 1}, {"dm²", 100}, {"cm²", 10000}, {"mm²", 1000000}};
-constexpr UniteListe UnitesEpaisseur[] = {{"m", 1}, {"dm", 10}, {"cm", 100}, {"mm", 1000}};
+constexpr Unite UnitesSurface[] = {{"m²", 1}, {"dm²", 100}, {"cm²", 10000}, {"mm²", 1000000}};
+constexpr Unite UnitesEpaisseur[] = {{"m", 1}, {"dm", 10}, {"cm", 100}, {"mm", 1000}};
 
 constexpr double HChamp = 330;
 constexpr std::uint32_t CouleurCapacite = 0xFF80FF;
@@ -30,7 +29,7 @@ CondensateurFixe::CondensateurFixe() : Feuille(Nom)
 {
     setZoneClient(6345, 5145);
     setCaption(QStringLiteral("Condensateurs fixes"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/condensateurfixe_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/condensateurfixe_icone.svg"));
 
     // Rectangles drawn with four lines each, Line1 onwards.
     int ligneSuivante = 1;

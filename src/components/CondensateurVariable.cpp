@@ -1,6 +1,5 @@
 #include "components/CondensateurVariable.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,7 +21,7 @@ CondensateurVariable::CondensateurVariable() : Feuille(Nom)
 {
     setZoneClient(6840, 3360);
     setCaption(QStringLiteral("Condensateur variable"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/condensateurvariable_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/condensateurvariable_icone.svg"));
 
     // The comb: moving plates hang from the upper spine, fixed plates
     // stand on the lower one, each set drawn with up to five lines.

@@ -1,6 +1,5 @@
 #include "components/Decibels.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,7 +38,7 @@ Decibels::Decibels() : Feuille(Nom)
 {
     setZoneClient(4875, 3825);
     Police(this, 8);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/decibels_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/decibels_icone.svg"));
 
     // One column: heading, the two values, the formula, the dB value and
     // the gain factor, each field under its label.

@@ -1,6 +1,5 @@
 #include "components/PDShunts.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,7 +28,7 @@ constexpr double HautChamp = 315;
 PDShunts::PDShunts() : Feuille(Nom)
 {
     setZoneClient(6375, 4350);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/pdshunts_icone.svg")));
+    setIcone(QStringLiteral(":/pictures/pdshunts_icone.svg"));
 
     QLabel* titre = etiquette(QStringLiteral("Label7"), QString::fromUtf8("Caractéristiques du galvanomètre"), 120, 60,
                               6135, 285);

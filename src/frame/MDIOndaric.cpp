@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -22,34 +23,47 @@ namespace {
 const QColor Fond(0x1c, 0x20, 0x26);
 
 // The workbench picture is shown at its own size, top left, with the
-// workspace colour beyond it when the window grows.
+// workspace colour beyond it when the window grows. It is rendered once the
+// first frame is on screen: the program is there at once, the picture
+// follows a moment later.
 class ZoneEtabli : public QMdiArea {
 public:
-    explicit ZoneEtabli(QWidget* parent) : QMdiArea(parent)
-    {
-        QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
-        m_etabli = QPixmap(1280, 942);
-        m_etabli.fill(Fond);
-        if (rendu.isValid()) {
-            QPainter p(&m_etabli);
-            p.setRenderHint(QPainter::Antialiasing);
-            rendu.render(&p, QRectF(0, 0, 1280, 942));
-        }
-    }
+    explicit ZoneEtabli(QWidget* parent) : QMdiArea(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
-        {
-            QPainter p(viewport());
-            p.fillRect(viewport()->rect(), Fond);
+        QPainter p(viewport());
+        p.fillRect(viewport()->rect(), Fond);
+        if (!m_etabli.isNull()) {
             p.drawPixmap(0, 0, m_etabli);
+        } else if (!m_demande) {
+            m_demande = true;
+            QTimer::singleShot(0, this, [this] {
+                rendre();
+                viewport()->update();
+            });
         }
-        Q_UNUSED(e);
     }
 
 private:
+    void rendre()
+    {
+        const qreal ratio = viewport()->devicePixelRatioF();
+        QPixmap etabli(QSize(1280, 942) * ratio);
+        etabli.fill(Fond);
+        QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
+        if (rendu.isValid()) {
+            QPainter p(&etabli);
+            p.setRenderHint(QPainter::Antialiasing);
+            rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(etabli.size())));
+        }
+        etabli.setDevicePixelRatio(ratio);
+        m_etabli = etabli;
+    }
+
     QPixmap m_etabli;
+    bool m_demande = false;
 };
 
 float enTwips(float stocke, int pixels) { return Px(stocke) == pixels ? stocke : float(Twips(pixels)); }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -213,10 +214,29 @@ TEST_F(Trappes, UnSecondCalculerPendantLIterationEstIgnore)
     calculer();
     EXPECT_TRUE(enCours);
     EXPECT_EQ(construction(), QStringList({"3.4", "147.8", "8.85", "43.688", "1580.35", "1391.91"}));
-    // 551 passes: a nested run would have doubled the refreshes.
-    EXPECT_GT(changements, 400);
-    EXPECT_LE(changements, 551);
+    EXPECT_GE(changements, 1);
     EXPECT_FALSE(fen()->calculEnCours());
+}
+
+TEST_F(Trappes, LesReactancesSeMontrentAuRythmeDeLEcran)
+{
+    // 551 passes, each letting the event loop run; the fields follow them
+    // at the screen's refresh rate, not once a pass, and end on the last.
+    choisir("RG 58");
+    int changements = 0, tours = 0;
+    QObject::connect(champ(W, "TxtReactanceInductive"), &QLineEdit::textChanged, [&] { ++changements; });
+    QTimer compteur;
+    QObject::connect(&compteur, &QTimer::timeout, [&] { ++tours; });
+    compteur.start(0);
+    QElapsedTimer duree;
+    duree.start();
+    calculer();
+    compteur.stop();
+    const double images = double(duree.nsecsElapsed()) * 60e-9 + 2;
+    EXPECT_GE(tours, 551) << "the event loop ran at every pass";
+    EXPECT_GE(changements, 1);
+    EXPECT_LE(changements, images);
+    EXPECT_EQ(construction(), QStringList({"3.4", "147.8", "8.85", "43.688", "1580.35", "1391.91"}));
 }
 
 TEST_F(Trappes, FermerLaFenetrePendantLIterationLArrete)
@@ -228,7 +248,7 @@ TEST_F(Trappes, FermerLaFenetrePendantLIterationLArrete)
     pendantLeCalcul([&] { ancienne->cadreMdi()->close(); });
     calculer();
     EXPECT_EQ(fenetre(W), nullptr);
-    EXPECT_LT(changements, 5);
+    EXPECT_LT(changements, 2);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ancienne.isNull());
     // Opened again: a fresh window with its defaults.
