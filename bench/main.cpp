@@ -58,13 +58,20 @@ __attribute__((noinline)) double PremiereOuverture(MDIOndaric& p, const QString&
     return double(t.nsecsElapsed()) * 1e-9;
 }
 
-// Lets the program settle (the pictures it draws after its first frame),
-// then gives its resident memory.
+// Lets the program settle as a user lets it before the first click: what it
+// does after its first frame (the workbench picture, its idle work) is
+// done. At least 0.3 s, then until the event loop turns idle.
 double MemoireApresUnMoment()
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    int calmes = 0;
+    while (calmes < 3) {
+        QElapsedTimer tour;
+        tour.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        calmes = t.elapsed() >= 300 && tour.elapsed() < 2 ? calmes + 1 : 0;
+    }
     return MemoireResidenteMo();
 }
 
@@ -250,7 +257,8 @@ void BM_Frappe(benchmark::State& etat, QString element, QString fenetre, QString
         return;
     }
     champ->setFocus();
-    Peindre();
+    // Its pictures drawn and its idle work done, as the user finds it.
+    for (int i = 0; i < 3; ++i) Peindre();
     bool chiffre = true;
     for (auto _ : etat) {
         Frapper(champ, chiffre);
@@ -292,9 +300,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            // Measures timed by hand are named ".../manual_time".
+            // Measures timed by hand, or counted, carry it in their names.
             std::string nom = r.benchmark_name();
-            if (const auto fin = nom.rfind("/manual_time"); fin != std::string::npos) nom.erase(fin);
+            for (const char* suffixe : {"/manual_time", "/iterations:"})
+                if (const auto fin = nom.find(suffixe); fin != std::string::npos) nom.erase(fin);
             temps[nom] = r.real_accumulated_time / double(r.iterations);
             for (const auto& [compteur, c] : r.counters) compteurs[nom + ":" + compteur] = c.value;
         }
@@ -356,6 +365,16 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONDARIC_ECRANS "/1920x1080.json");
     if (argc >= 3 && QByteArray(argv[1]) == "--enfant") return Enfant(argc, argv);
+    // Processes started for each measure of start-up and first opening:
+    // each one lets the program settle first, so they are counted, not timed.
+    int lancements = 5;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--lancements=")) {
+            lancements = std::max(1, QByteArray(argv[i]).mid(13).toInt());
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
 
     QApplication app(argc, argv);
     // No one is there to answer a message box.
@@ -365,19 +384,19 @@ int main(int argc, char** argv)
     const QStringList elements = ElementsConstruits();
 
     benchmark::RegisterBenchmark("BM_Demarrage/nu", BM_Demarrage, QStringLiteral("demarrage-nu"))
-        ->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Demarrage/programme", BM_Demarrage, QStringLiteral("demarrage"))
-        ->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PremiereOuverture/nue", BM_PremiereOuverture,
                                  QStringList{QStringLiteral("premiere-nue")})
-        ->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_OuvertureNue", BM_OuvertureNue)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FrappeNue", BM_FrappeNue)->Unit(benchmark::kMicrosecond);
     for (const QString& e : elements) {
         const std::string nom = e.toStdString();
         benchmark::RegisterBenchmark(("BM_PremiereOuverture/" + nom).c_str(), BM_PremiereOuverture,
                                      QStringList{QStringLiteral("premiere"), e})
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Ouverture/" + nom).c_str(), BM_Ouverture, e)->Unit(benchmark::kMillisecond);
         for (const auto& [fenetre, champ] : ChampsOuverts(e))
             benchmark::RegisterBenchmark(("BM_Frappe/" + nom + "/" + (fenetre + "." + champ).toStdString()).c_str(),

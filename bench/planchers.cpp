@@ -28,6 +28,8 @@ QMdiSubWindow* OuvrirFenetreNue(QMdiArea* zone)
         grille->addWidget(new QLineEdit(QStringLiteral("100")), i, 1);
     }
     QMdiSubWindow* s = zone->addSubWindow(contenu);
+    // A caption of a usual length, as every calculator has.
+    s->setWindowTitle(QStringLiteral("Fenêtre de douze champs"));
     s->setAttribute(Qt::WA_DeleteOnClose);
     s->show();
     return s;

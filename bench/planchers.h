@@ -20,7 +20,8 @@ private:
     QMdiArea* m_zone;
 };
 
-// A child window of a dozen labelled fields, opened in `zone` and shown.
+// A child window of a dozen labelled fields, with a caption, opened in
+// `zone` and shown.
 QMdiSubWindow* OuvrirFenetreNue(QMdiArea* zone);
 // Its first field.
 QLineEdit* ChampNu(QMdiSubWindow* fenetre);

@@ -25,7 +25,7 @@ construction="$racine/build-tests"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$construction" -j"$coeurs"
 # The benchmark is run once, briefly, so that it keeps working.
-"$construction/bench/ondaric_bench" --benchmark_min_time=0.01 > "$construction/bench.txt"
+"$construction/bench/ondaric_bench" --benchmark_min_time=0.01 --lancements=1 > "$construction/bench.txt"
 echo "benchmark ran: $(grep -c '^BM_' "$construction/bench.txt") measures"
 
 sanitiseurs="$racine/build-sanitizers"

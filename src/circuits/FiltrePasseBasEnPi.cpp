@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <cmath>
 
 #include "common/controles.h"
@@ -30,14 +31,28 @@ public:
         : QWidget(parent), m_titre(titre), m_elements(std::move(elements))
     {
         setObjectName(nom);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
+    // The drawing never changes: it is drawn once at its size, then copied.
     void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (m_dessin.size() != size() * ratio) {
+            m_dessin = QPixmap(size() * ratio);
+            m_dessin.setDevicePixelRatio(ratio);
+            dessiner(m_dessin);
+        }
+        QPainter(this).drawPixmap(0, 0, m_dessin);
+    }
+
+private:
+    void dessiner(QPixmap& cible) const
     {
         constexpr double largeur = 2085, hauteur = 1755;
         constexpr double gauche = 200, droite = 1885, haut = 420, bas = 1130, milieu = (haut + bas) / 2;
-        QPainter p(this);
+        QPainter p(&cible);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(width() / largeur, height() / hauteur);
         p.fillRect(QRectF(0, 0, largeur, hauteur), Qt::black);
@@ -92,9 +107,9 @@ protected:
         p.drawText(QRectF(0, 1450, largeur, 240), Qt::AlignCenter, m_titre);
     }
 
-private:
     QString m_titre;
     std::vector<Element> m_elements;
+    QPixmap m_dessin;
 };
 
 namespace {

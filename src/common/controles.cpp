@@ -1,9 +1,16 @@
 #include "common/controles.h"
 
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/nombres.h"
@@ -158,35 +165,65 @@ void Image::setPicture(const QString& ressource)
     update();
 }
 
+namespace {
+
+QString CleImage(const QString& ressource, QSize taille)
+{
+    return QStringLiteral("%1@%2x%3").arg(ressource).arg(taille.width()).arg(taille.height());
+}
+
+QPixmap RendreImage(const QString& ressource, QSize taille)
+{
+    QPixmap pm(taille);
+    pm.fill(Qt::transparent);
+    if (ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer rendu(ressource);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    } else {
+        QPixmap source(ressource);
+        if (!source.isNull()) {
+            // A photograph keeps its proportions, centred.
+            const QPixmap echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPainter p(&pm);
+            p.drawPixmap((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
+        }
+    }
+    return pm;
+}
+
+} // namespace
+
 void Image::paintEvent(QPaintEvent*)
 {
     if (m_ressource.isEmpty() || width() <= 0 || height() <= 0) return;
     const qreal ratio = devicePixelRatioF();
     const QSize taille = size() * ratio;
-    const QString cle = QStringLiteral("%1@%2x%3").arg(m_ressource).arg(taille.width()).arg(taille.height());
-    QPixmap pm;
-    if (!QPixmapCache::find(cle, &pm)) {
-        pm = QPixmap(taille);
-        pm.fill(Qt::transparent);
-        if (m_ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-            QSvgRenderer rendu(m_ressource);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
-        } else {
-            QPixmap source(m_ressource);
-            if (!source.isNull()) {
-                // A photograph keeps its proportions, centred.
-                const QPixmap echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                QPainter p(&pm);
-                p.drawPixmap((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
+    if (m_rendu.size() != taille || m_renduDe != m_ressource) {
+        if (!QPixmapCache::find(CleImage(m_ressource, taille), &m_rendu)) {
+            // A picture not seen before is drawn at the next turn of the
+            // event loop: the window is on screen at once, its pictures a
+            // moment later.
+            if (!m_demande) {
+                m_demande = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_demande = false;
+                    const QSize t = size() * devicePixelRatioF();
+                    if (m_ressource.isEmpty() || t.isEmpty()) return;
+                    m_rendu = RendreImage(m_ressource, t);
+                    m_renduDe = m_ressource;
+                    QPixmapCache::insert(CleImage(m_ressource, t), m_rendu);
+                    update();
+                });
             }
+            return;
         }
-        QPixmapCache::insert(cle, pm);
+        m_renduDe = m_ressource;
     }
-    pm.setDevicePixelRatio(ratio);
+    m_rendu.setDevicePixelRatio(ratio);
     QPainter p(this);
-    p.drawPixmap(0, 0, pm);
+    p.drawPixmap(0, 0, m_rendu);
 }
 
 Ligne::Ligne(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -241,4 +278,41 @@ void Ligne::paintEvent(QPaintEvent*)
     const QPointF origine = geometry().topLeft();
     const QPointF centre(m_epaisseur % 2 ? 0.5 : 0, m_epaisseur % 2 ? 0.5 : 0);
     p.drawLine(QPointF(Px(m_x1), Px(m_y1)) - origine + centre, QPointF(Px(m_x2), Px(m_y2)) - origine + centre);
+}
+
+void Prechauffer()
+{
+    // The font engines, each found and opened once: the first window to
+    // use a size or a weight would otherwise wait for it.
+    for (const TaillePolice& t : PolicesUsuelles) {
+        QFont f = QGuiApplication::font();
+        if (t.points > 0) f.setPointSizeF(t.points);
+        f.setBold(t.gras);
+        QFontMetricsF(f).horizontalAdvance(QStringLiteral("0"));
+    }
+    // One control of each kind, drawn into an image: its code and the
+    // style's pieces are then ready, and so are the glyphs most labels use,
+    // in the usual weights.
+    QWidget banc;
+    banc.resize(480, 200);
+    const QString lettres = QString::fromUtf8("0123456789.,:()- abcdefghijklmnopqrstuvwxyzéèà CDFHILMNPRST");
+    for (bool gras : {false, true}) {
+        auto* etiquette = new QLabel(lettres, &banc);
+        etiquette->setWordWrap(true);
+        etiquette->setGeometry(0, gras ? 100 : 0, 480, 40);
+        Police(etiquette, 0, gras);
+    }
+    auto* champ = new ChampTexte(&banc);
+    champ->setText(QStringLiteral("0"));
+    champ->setGeometry(0, 24, 100, 22);
+    (new Option(QStringLiteral("Option"), &banc))->setGeometry(0, 50, 100, 20);
+    (new QPushButton(QStringLiteral("Calculer"), &banc))->setGeometry(0, 74, 100, 26);
+    auto* liste = new Liste(&banc);
+    liste->addItems({QStringLiteral("Hz"), QStringLiteral("KHz")});
+    liste->setGeometry(0, 104, 100, 60);
+    (new BarreDefilement(Qt::Horizontal, &banc))->setGeometry(0, 170, 200, 17);
+    (new BarreDefilement(Qt::Vertical, &banc))->setGeometry(220, 0, 17, 190);
+    (new QGroupBox(QStringLiteral("Cadre"), &banc))->setGeometry(260, 0, 200, 100);
+    QImage image(banc.size(), QImage::Format_ARGB32_Premultiplied);
+    banc.render(&image);
 }

@@ -110,9 +110,9 @@ private:
 };
 
 // A picture from the resources, drawn at the control's size. It is drawn
-// when it is first painted, not when it is set: a picture hidden behind
-// another costs nothing, and one drawn before at the same size is taken
-// from the cache, so a window reopened does not render its pictures again.
+// once shown, not when it is set: a picture hidden behind another costs
+// nothing, and one drawn before at the same size is taken from the cache,
+// so a window reopened does not render its pictures again.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -123,4 +123,12 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 private:
     QString m_ressource;
+    QPixmap m_rendu;     // at the size it was drawn for
+    QString m_renduDe;   // the picture it shows
+    bool m_demande = false;
 };
+
+// Makes ready, once, what the first window opened would otherwise wait for:
+// the usual fonts with their common glyphs, and the drawing of one control
+// of each kind. Called while the program is idle, after its first frame.
+void Prechauffer();

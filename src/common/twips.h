@@ -23,6 +23,14 @@ void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr);
 // The design's fonts: a size in points (0 keeps the size) and bold or not.
 void Police(QWidget* w, double points, bool gras = false);
 
+// The sizes the windows use most, made ready while the program is idle.
+struct TaillePolice {
+    double points; // 0: the default size
+    bool gras;
+};
+inline constexpr TaillePolice PolicesUsuelles[] = {{0, false}, {0, true},      {8, false},  {9.75, false},
+                                                   {9.75, true}, {11, true},   {12, true},  {13.5, true}};
+
 // The pale backgrounds of locked fields, and the open-field colours.
 namespace Couleurs {
 constexpr std::uint32_t Cyan = 0xFFFF80;     // locked result

@@ -169,13 +169,14 @@ void Transformateur::TxtNbreEnrSec_Change()
     m_N = VersEntier(std::clamp(lu, 0.0, double(Lignes)), 0);
     // The rows are emptied below: their powers go with them.
     m_Papp.fill(0);
+    // Each row goes straight to its new visibility: hidden and shown again,
+    // a row still in use would be drawn twice over for nothing.
     for (int i = 0; i < Lignes; ++i) {
         Enroulement& l = m_lignes[i];
-        afficherLigne(i, false);
+        afficherLigne(i, i < m_N);
         for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) c->setText(QString());
     }
     PuissApparente();
-    for (int i = 0; i < m_N; ++i) afficherLigne(i, true);
 }
 
 void Transformateur::TxtUSec_Change(int) { LigneModifiee(); }

@@ -1,6 +1,7 @@
 #include "frame/MDIOndaric.h"
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -36,12 +37,13 @@ protected:
         QPainter p(viewport());
         p.fillRect(viewport()->rect(), Fond);
         if (!m_etabli.isNull()) {
-            p.drawPixmap(0, 0, m_etabli);
+            p.drawImage(0, 0, m_etabli);
         } else if (!m_demande) {
             m_demande = true;
             QTimer::singleShot(0, this, [this] {
                 rendre();
                 viewport()->update();
+                QTimer::singleShot(0, this, [] { Prechauffer(); });
             });
         }
     }
@@ -50,7 +52,7 @@ private:
     void rendre()
     {
         const qreal ratio = viewport()->devicePixelRatioF();
-        QPixmap etabli(QSize(1280, 942) * ratio);
+        QImage etabli(QSize(1280, 942) * ratio, QImage::Format_RGB32);
         etabli.fill(Fond);
         QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
         if (rendu.isValid()) {
@@ -58,11 +60,14 @@ private:
             p.setRenderHint(QPainter::Antialiasing);
             rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(etabli.size())));
         }
-        etabli.setDevicePixelRatio(ratio);
-        m_etabli = etabli;
+        // Kept in two bytes a pixel, dithered, rather than four: half the
+        // memory for a picture that has no transparency and lies behind the
+        // windows, with no difference to be seen.
+        m_etabli = etabli.convertToFormat(QImage::Format_RGB16, Qt::DiffuseDither);
+        m_etabli.setDevicePixelRatio(ratio);
     }
 
-    QPixmap m_etabli;
+    QImage m_etabli;
     bool m_demande = false;
 };
 

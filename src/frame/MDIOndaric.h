@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <QPixmap>
 
 class QMdiArea;
 struct ElementMenu;
