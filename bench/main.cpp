@@ -295,14 +295,19 @@ std::vector<std::pair<QString, QString>> ChampsOuverts(const QString& element)
 // Keeps each benchmark's time per iteration (seconds) and its counters.
 class Releve : public benchmark::ConsoleReporter {
 public:
+    // With repetitions the median stands for the measure: a machine shared
+    // with others has its moments, and one slow run must not decide.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            // Measures timed by hand, or counted, carry it in their names.
-            std::string nom = r.benchmark_name();
-            for (const char* suffixe : {"/manual_time", "/iterations:"})
+            if (r.error_occurred) continue;
+            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            const bool seule = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+            if ((!mediane && !seule) || r.iterations == 0) continue;
+            // Measures timed by hand, counted or repeated carry it in their names.
+            std::string nom = r.run_name.str();
+            for (const char* suffixe : {"/manual_time", "/iterations:", "/repeats:"})
                 if (const auto fin = nom.find(suffixe); fin != std::string::npos) nom.erase(fin);
             temps[nom] = r.real_accumulated_time / double(r.iterations);
             for (const auto& [compteur, c] : r.counters) compteurs[nom + ":" + compteur] = c.value;
@@ -365,8 +370,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONDARIC_ECRANS "/1920x1080.json");
     if (argc >= 3 && QByteArray(argv[1]) == "--enfant") return Enfant(argc, argv);
-    // Processes started for each measure of start-up and first opening:
-    // each one lets the program settle first, so they are counted, not timed.
+    // Processes started for each measure of start-up and first opening,
+    // the median kept: each one lets the program settle first, so they are
+    // counted, not timed.
     int lancements = 5;
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--lancements=")) {
@@ -384,19 +390,19 @@ int main(int argc, char** argv)
     const QStringList elements = ElementsConstruits();
 
     benchmark::RegisterBenchmark("BM_Demarrage/nu", BM_Demarrage, QStringLiteral("demarrage-nu"))
-        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Demarrage/programme", BM_Demarrage, QStringLiteral("demarrage"))
-        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PremiereOuverture/nue", BM_PremiereOuverture,
                                  QStringList{QStringLiteral("premiere-nue")})
-        ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(lancements)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_OuvertureNue", BM_OuvertureNue)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FrappeNue", BM_FrappeNue)->Unit(benchmark::kMicrosecond);
     for (const QString& e : elements) {
         const std::string nom = e.toStdString();
         benchmark::RegisterBenchmark(("BM_PremiereOuverture/" + nom).c_str(), BM_PremiereOuverture,
                                      QStringList{QStringLiteral("premiere"), e})
-            ->UseManualTime()->Iterations(lancements)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()->Iterations(1)->Repetitions(lancements)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Ouverture/" + nom).c_str(), BM_Ouverture, e)->Unit(benchmark::kMillisecond);
         for (const auto& [fenetre, champ] : ChampsOuverts(e))
             benchmark::RegisterBenchmark(("BM_Frappe/" + nom + "/" + (fenetre + "." + champ).toStdString()).c_str(),
