@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -197,13 +198,24 @@ __attribute__((noinline)) void OuvrirEtPeindre(MDIOndaric& m, const QString& ele
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Pages the process touched for the first time since it started: memory
+// taken anew, and code run for the first time, cost a fault each.
+double DefautsDePage()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt + u.ru_majflt);
+}
+
 void BM_OuvertureNue(benchmark::State& etat)
 {
     MDIOndaric m;
     Preparer(m);
     // Once, so that what follows are later openings.
     delete OuvrirFenetreNue(m.zone());
+    const double defauts = DefautsDePage();
     for (auto _ : etat) OuvrirEtPeindreNue(m.zone());
+    etat.counters["defauts"] = benchmark::Counter(DefautsDePage() - defauts, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Ouverture(benchmark::State& etat, QString element)
@@ -211,7 +223,9 @@ void BM_Ouverture(benchmark::State& etat, QString element)
     MDIOndaric m;
     Preparer(m);
     OuvrirEtPeindre(m, element);
+    const double defauts = DefautsDePage();
     for (auto _ : etat) OuvrirEtPeindre(m, element);
+    etat.counters["defauts"] = benchmark::Counter(DefautsDePage() - defauts, benchmark::Counter::kAvgIterations);
     m.CacherFeuilles();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -197,13 +197,19 @@ void AntennesTrappesCoaxiales::Calculer()
     const auto drapeaux = m_chargement ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     QPointer<AntennesTrappesCoaxiales> moi(this);
     // The reactances are shown converging at the screen's own pace: the
-    // event loop runs at every pass, but the fields are written (and so
-    // repainted) no more often than the screen refreshes.
+    // fields are written (and so repainted) no more often than the screen
+    // refreshes. The event loop runs before the first pass and then at
+    // least every millisecond, so a click or a close is taken at once; a
+    // turn of it at every one of hundreds of passes cost more than the
+    // passes themselves.
     const QScreen* ecran = screen();
     const double hertz = ecran && ecran->refreshRate() > 0 ? ecran->refreshRate() : 60.0;
     const qint64 intervalle = qint64(1e9 / hertz);
-    QElapsedTimer depuisImage;
+    constexpr qint64 Reactivite = 1000000; // ns
+    QElapsedTimer depuisImage, depuisBoucle;
     depuisImage.start();
+    depuisBoucle.start();
+    bool premierTour = true;
     double xlVu = 0, xcVu = 0;
     bool unPas = false;
     auto montrer = [&] {
@@ -218,9 +224,12 @@ void AntennesTrappesCoaxiales::Calculer()
                 montrer();
                 depuisImage.restart();
             }
+            if (!premierTour && depuisBoucle.nsecsElapsed() < Reactivite) return true;
+            premierTour = false;
             // The user sees the reactances converge and may close the
             // window or pick a menu item meanwhile: that unloads it.
             QCoreApplication::processEvents(drapeaux);
+            depuisBoucle.restart();
             return moi && moi->estChargee();
         },
         [&](double xl, double xc) {

@@ -212,6 +212,7 @@ void Image::paintEvent(QPaintEvent*)
                     const QSize t = size() * devicePixelRatioF();
                     if (m_ressource.isEmpty() || t.isEmpty()) return;
                     m_rendu = RendreImage(m_ressource, t);
+                    m_rendu.setDevicePixelRatio(devicePixelRatioF());
                     m_renduDe = m_ressource;
                     QPixmapCache::insert(CleImage(m_ressource, t), m_rendu);
                     update();
@@ -221,7 +222,8 @@ void Image::paintEvent(QPaintEvent*)
         }
         m_renduDe = m_ressource;
     }
-    m_rendu.setDevicePixelRatio(ratio);
+    // Set once: setting it on a pixmap shared with the cache would copy it.
+    if (m_rendu.devicePixelRatio() != ratio) m_rendu.setDevicePixelRatio(ratio);
     QPainter p(this);
     p.drawPixmap(0, 0, m_rendu);
 }

@@ -220,8 +220,9 @@ TEST_F(Trappes, UnSecondCalculerPendantLIterationEstIgnore)
 
 TEST_F(Trappes, LesReactancesSeMontrentAuRythmeDeLEcran)
 {
-    // 551 passes, each letting the event loop run; the fields follow them
-    // at the screen's refresh rate, not once a pass, and end on the last.
+    // 551 passes; the event loop runs before the first and then every
+    // millisecond at least, the fields follow at the screen's refresh rate,
+    // not once a pass, and end on the last.
     choisir("RG 58");
     int changements = 0, tours = 0;
     QObject::connect(champ(W, "TxtReactanceInductive"), &QLineEdit::textChanged, [&] { ++changements; });
@@ -233,7 +234,7 @@ TEST_F(Trappes, LesReactancesSeMontrentAuRythmeDeLEcran)
     calculer();
     compteur.stop();
     const double images = double(duree.nsecsElapsed()) * 60e-9 + 2;
-    EXPECT_GE(tours, 551) << "the event loop ran at every pass";
+    EXPECT_GE(tours, 1) << "the event loop ran during the passes";
     EXPECT_GE(changements, 1);
     EXPECT_LE(changements, images);
     EXPECT_EQ(construction(), QStringList({"3.4", "147.8", "8.85", "43.688", "1580.35", "1391.91"}));
