@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "common/nombres.h"
 #include "common/twips.h"
+#include "common/verrou.h"
 
 ONDARIC_FEUILLE(AntennesLPDA1)
 
@@ -352,18 +353,14 @@ void AntennesLPDA1::TxtRho_Change()
 void AntennesLPDA1::OptRho_Click()
 {
     OptRhoOpt->setValue(false);
-    TxtRho->setReadOnly(false);
-    TxtRho->setFocusPolicy(Qt::StrongFocus);
-    TxtRho->setPalette(TxtTheta->palette());
+    Verrouiller(TxtRho, false);
     TxtRho->setText(QString());
 }
 
 void AntennesLPDA1::OptRhoOpt_Click()
 {
     OptRho->setValue(false);
-    TxtRho->setReadOnly(true);
-    TxtRho->setFocusPolicy(Qt::ClickFocus);
-    fond(TxtRho, FondResultat);
+    Verrouiller(TxtRho, true, FondResultat);
 }
 
 void AntennesLPDA1::TxtRZero_Change() { m_r0 = LectureSouple(TxtRZero->text()); }

@@ -11,6 +11,7 @@
 #include "common/nombres.h"
 #include "common/twips.h"
 #include "common/unites.h"
+#include "common/verrou.h"
 
 ONDARIC_FEUILLE(CircuitsOscillants)
 
@@ -115,7 +116,7 @@ void CircuitsOscillants::Form_Load()
 {
     setCaption(QStringLiteral("Circuits résonants"));
     m_circuit = TextesCircuits().first();
-    for (QLineEdit* c : {m_TxtRes, m_TxtInd, m_TxtCapa}) ouvrir(c, true);
+    for (QLineEdit* c : {m_TxtRes, m_TxtInd, m_TxtCapa}) Verrouiller(c, false);
     m_LstFreq->setListIndex(1); // MHz
     m_facteurFreq = 1e6;
     m_LstInd->setListIndex(1); // µH
@@ -190,10 +191,10 @@ void CircuitsOscillants::LstCalcul_Click()
     // A closed inductance or capacitance is emptied, so it reads 0 for the
     // next circuit; the resistance closed for "LC Série" keeps its value.
     const ChampsCircuit utiles = ChampsUtiles(*circuit);
-    ouvrir(m_TxtRes, utiles.resistance);
-    ouvrir(m_TxtInd, utiles.inductance);
+    Verrouiller(m_TxtRes, !utiles.resistance);
+    Verrouiller(m_TxtInd, !utiles.inductance);
     if (!utiles.inductance) m_TxtInd->clear();
-    ouvrir(m_TxtCapa, utiles.capacite);
+    Verrouiller(m_TxtCapa, !utiles.capacite);
     if (!utiles.capacite) m_TxtCapa->clear();
     frmControl(IndexCircuit(*circuit));
     Calculer();
@@ -245,9 +246,3 @@ void CircuitsOscillants::afficherResonance(bool visible)
     m_TxtResonance->setVisible(visible);
 }
 
-void CircuitsOscillants::ouvrir(QLineEdit* champ, bool ouvert)
-{
-    champ->setReadOnly(!ouvert);
-    champ->setFocusPolicy(ouvert ? Qt::StrongFocus : Qt::ClickFocus);
-    Colorer(champ, QPalette::Base, ouvert ? Couleurs::Blanc : Couleurs::Cyan);
-}

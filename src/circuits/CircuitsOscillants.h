@@ -32,7 +32,6 @@ private:
     void frmControl(int index);
     void Calculer();
     void afficherResonance(bool visible);
-    void ouvrir(QLineEdit* champ, bool ouvert);
 
     Liste* m_LstCalcul = nullptr;
     QLineEdit* m_TxtFreq = nullptr;

@@ -9,6 +9,7 @@
 #include "common/controles.h"
 #include "common/nombres.h"
 #include "common/twips.h"
+#include "common/verrou.h"
 
 ONDARIC_FEUILLE(FormuleDeThomson)
 
@@ -122,10 +123,7 @@ void FormuleDeThomson::choisir(Mode mode)
     const std::pair<QLineEdit*, Mode> champs[] = {
         {m_TxtFreq, Mode::Frequence}, {m_TxtSelf, Mode::Self}, {m_TxtCapa, Mode::Capacite}};
     for (const auto& [champ, sonMode] : champs) {
-        const bool verrouille = sonMode == mode;
-        champ->setReadOnly(verrouille);
-        champ->setFocusPolicy(verrouille ? Qt::ClickFocus : Qt::StrongFocus);
-        Colorer(champ, QPalette::Base, verrouille ? Couleurs::Creme : Couleurs::VertPale);
+        Verrouiller(champ, sonMode == mode, Couleurs::Creme, Couleurs::VertPale);
     }
 }
 

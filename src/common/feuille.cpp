@@ -15,6 +15,7 @@
 
 #include "common/controles.h"
 #include "common/twips.h"
+#include "common/verrou.h"
 
 // The frame around a calculator: its close box unloads the window.
 class CadreFeuille : public QMdiSubWindow {
@@ -163,10 +164,7 @@ QLineEdit* Feuille::champ(const QString& nom, double x, double y, double l, doub
 QLineEdit* Feuille::resultat(const QString& nom, double x, double y, double l, double h, std::uint32_t fond)
 {
     QLineEdit* c = champ(nom, x, y, l, h);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::ClickFocus);
-    Colorer(c, QPalette::Base, fond);
-    Colorer(c, QPalette::Text, 0x000000);
+    Verrouiller(c, true, fond);
     return c;
 }
 

@@ -8,4 +8,5 @@
 
 class QLineEdit;
 
-void Verrouiller(QLineEdit* champ, bool verrouille, std::uint32_t fondVerrouille = Couleurs::Cyan);
+void Verrouiller(QLineEdit* champ, bool verrouille, std::uint32_t fondVerrouille = Couleurs::Cyan,
+                 std::uint32_t fondOuvert = Couleurs::Blanc);
