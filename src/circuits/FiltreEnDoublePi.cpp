@@ -24,11 +24,7 @@ FiltreEnDoublePi::FiltreEnDoublePi() : Feuille(Nom)
     QLabel* aide = etiquette("LabelAide", QStringLiteral("Entrer vos valeurs dans les champs sur fond vert"), 120,
                              45, 6840, 375);
     aide->setWordWrap(false);
-    QFont police(QStringLiteral("Times New Roman"));
-    police.setStyleHint(QFont::Serif);
-    police.setPointSizeF(12);
-    police.setBold(true);
-    aide->setFont(police);
+    Police(aide, 12, true, Famille::Times);
     image("ImageIcone", Icone, 6360, 480, 600, 600);
     setIcone(Icone);
 

@@ -286,12 +286,9 @@ void Prechauffer()
 {
     // The font engines, each found and opened once: the first window to
     // use a size or a weight would otherwise wait for it.
-    for (const TaillePolice& t : PolicesUsuelles) {
-        QFont f = QGuiApplication::font();
-        if (t.points > 0) f.setPointSizeF(t.points);
-        f.setBold(t.gras);
-        QFontMetricsF(f).horizontalAdvance(QStringLiteral("0"));
-    }
+    for (const TaillePolice& t : PolicesUsuelles)
+        QFontMetricsF(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille))
+            .horizontalAdvance(QStringLiteral("0"));
     // One control of each kind, drawn into an image: its code and the
     // style's pieces are then ready, and so are the glyphs most labels use,
     // in the usual weights.

@@ -23,10 +23,19 @@ void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr)
     w->setPalette(p);
 }
 
-void Police(QWidget* w, double points, bool gras)
+QFont PoliceDe(const QFont& base, double points, bool gras, Famille famille)
 {
-    QFont f = w->font();
+    QFont f = base;
+    if (famille == Famille::Times) {
+        f.setFamily(QStringLiteral("Times New Roman"));
+        f.setStyleHint(QFont::Serif);
+    }
     if (points > 0) f.setPointSizeF(points);
     f.setBold(gras);
-    w->setFont(f);
+    return f;
+}
+
+void Police(QWidget* w, double points, bool gras, Famille famille)
+{
+    w->setFont(PoliceDe(w->font(), points, gras, famille));
 }

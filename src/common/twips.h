@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <cstdint>
@@ -20,16 +21,22 @@ class QWidget;
 // a frame's Window) a colour written &HBBGGRR.
 void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr);
 
-// The design's fonts: a size in points (0 keeps the size) and bold or not.
-void Police(QWidget* w, double points, bool gras = false);
+// The design's fonts: the interface's family or the serif of a few titles
+// ("Times New Roman", or the serif the system puts in its place), a size in
+// points (0 keeps the size) and bold or not.
+enum class Famille { Interface, Times };
+void Police(QWidget* w, double points, bool gras = false, Famille famille = Famille::Interface);
+QFont PoliceDe(const QFont& base, double points, bool gras, Famille famille = Famille::Interface);
 
-// The sizes the windows use most, made ready while the program is idle.
+// The fonts the windows use most, made ready while the program is idle.
 struct TaillePolice {
     double points; // 0: the default size
     bool gras;
+    Famille famille = Famille::Interface;
 };
-inline constexpr TaillePolice PolicesUsuelles[] = {{0, false}, {0, true},      {8, false},  {9.75, false},
-                                                   {9.75, true}, {11, true},   {12, true},  {13.5, true}};
+inline constexpr TaillePolice PolicesUsuelles[] = {
+    {0, false}, {0, true},   {8, false},  {9.75, false}, {9.75, true},
+    {11, true}, {12, true},  {13.5, true}, {12, true, Famille::Times}, {15.75, true, Famille::Times}};
 
 // The pale backgrounds of locked fields, and the open-field colours.
 namespace Couleurs {

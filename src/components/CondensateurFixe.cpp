@@ -99,9 +99,7 @@ CondensateurFixe::CondensateurFixe() : Feuille(Nom)
     m_LblCapacite = libelle("Lbl_Capacité", "Capacité", 4470, 3570, 1755, 255);
     Police(m_LblCapacite, 0, true);
     m_TxtCapacite = resultat(QStringLiteral("TxtCapacite"), 4470, 3840, 1755, 450);
-    QFont times(QStringLiteral("Times New Roman"), 12);
-    times.setBold(true);
-    m_TxtCapacite->setFont(times);
+    Police(m_TxtCapacite, 12, true, Famille::Times);
     Colorer(m_TxtCapacite, QPalette::Text, CouleurCapacite);
 
     for (QLineEdit* c : findChildren<QLineEdit*>()) c->setAlignment(Qt::AlignCenter);

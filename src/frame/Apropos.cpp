@@ -13,10 +13,7 @@ Apropos::Apropos() : Feuille(QString::fromUtf8(Nom))
     setZoneClient(8190, 3480);
 
     Label5 = etiquette(QStringLiteral("Label5"), QStringLiteral("Ce logiciel a été développé par Velmor"), 120, 90, 7950, 420);
-    QFont titre(QStringLiteral("Times New Roman"), 15);
-    titre.setPointSizeF(15.75);
-    titre.setBold(true);
-    Label5->setFont(titre);
+    Police(Label5, 15.75, true, Famille::Times);
     Label5->setAlignment(Qt::AlignCenter);
     Colorer(Label5, QPalette::WindowText, Couleurs::Bleu);
 
