@@ -2,12 +2,16 @@
 // types into fields, and saves a picture of the main window, to look at a
 // window at its set size.
 //
-//   ondaric_capture shot.png mnuLPDA [Window.Control=text ...]
+//   ondaric_capture [--fenetres] shot.png mnuLPDA [Window.Control=text ...]
 //
 // Under Xvfb (QT_QPA_PLATFORM=xcb, DISPLAY set) the picture is the whole
 // screen, as `import -window root` takes it; offscreen it is the main window.
+// With --fenetres it is cut down to the calculator windows shown.
 #include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -20,14 +24,21 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    bool fenetres = false;
+    if (argc > 1 && QByteArray(argv[1]) == "--fenetres") {
+        fenetres = true;
+        ++argv;
+        --argc;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUT.png MENU_ITEM [Window.Control=text ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--fenetres] OUT.png MENU_ITEM [Window.Control=text ...]\n", argv[0]);
         return 2;
     }
     Messages::setRepondeur([](const QString& texte, Boutons b, const QString&) {
         std::fprintf(stderr, "message: %s\n", texte.toUtf8().constData());
         return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
     });
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
     MDIOndaric principale;
     principale.MDIForm_Load();
     principale.show();
@@ -49,7 +60,14 @@ int main(int argc, char** argv)
         }
         QTimer::singleShot(500, [&] {
             const bool ecran = QGuiApplication::platformName() != QLatin1String("offscreen");
-            const QPixmap image = ecran ? principale.screen()->grabWindow(0) : principale.grab();
+            QPixmap image = ecran ? principale.screen()->grabWindow(0) : principale.grab();
+            if (fenetres) {
+                QRect zone;
+                for (QMdiSubWindow* s : principale.zone()->subWindowList())
+                    if (s->isVisible()) zone |= QRect(s->mapTo(&principale, QPoint(0, 0)), s->size());
+                if (ecran) zone.translate(principale.geometry().topLeft());
+                image = image.copy(zone.adjusted(-4, -4, 4, 4));
+            }
             if (!image.save(sortie)) code = 1;
             app.quit();
         });
