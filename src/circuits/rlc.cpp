@@ -68,7 +68,10 @@ std::optional<ResultatRLCParallele> CalculRLCParallele(double F, double R, doubl
     r.Zc = 1 / (C * w);
 
     // I1 lags U by the angle of the R-L branch, a right angle without R.
-    const double k = 0.2 * largeur / std::max(r.I1, r.I2);
+    // The larger current is drawn a fifth of the window's width long, or
+    // shorter where that would rise above the window's top edge.
+    constexpr double Marge = 60; // twips
+    const double k = std::min(0.2 * largeur, double(origine.y) - Marge) / std::max(r.I1, r.I2);
     const bool resistance = R > 0;
     const double retard = resistance ? k * r.I1 * (w * L) / r.Zlr : k * r.I1;
     const double enPhase = resistance ? k * r.I1 * R / r.Zlr : 0;

@@ -172,18 +172,19 @@ TEST(RLC, ParalleleAuChargement)
     EXPECT_EQ(tronque(*r->Z, 3), "8350.143");
     EXPECT_EQ(tronque(r->phiDegres, 2), "-2.37");
 
-    // I2 is the larger: its segment is a fifth of the width; I1 splits into
+    // I2 is the larger: its segment as long as the room above the line
+    // allows (a fifth of the width would rise past the top); I1 splits into
     // its lagging part (down) and its in-phase part (right).
     const Phaseurs& t = r->trace;
     enchaines(t.Xl, t.R, t.Xc, t, OrigineParallele);
-    const double k = 0.2 * 8325 / r->I2;
+    const double k = (1560 - 60) / r->I2;
     const double w = 2 * Pi() * 30.6e6;
     EXPECT_EQ(t.Xl.fin.x, 3720);
     EXPECT_FLOAT_EQ(t.Xl.fin.y, float(1560 + k * r->I1 * (w * 3e-6) / r->Zlr));
     EXPECT_EQ(t.R.fin.y, t.R.debut.y);
     EXPECT_FLOAT_EQ(t.R.fin.x, float(3720 + k * r->I1 * 40 / r->Zlr));
     EXPECT_EQ(t.Xc.fin.x, t.Xc.debut.x);
-    EXPECT_FLOAT_EQ(longueur(t.Xc), 1665);
+    EXPECT_FLOAT_EQ(longueur(t.Xc), 1500);
     // Leading slightly: the resultant ends just above the line.
     EXPECT_LT(t.resultante.fin.y, 1560);
 }

@@ -67,20 +67,22 @@ TEST_F(Parallele, OuvertureAvecLesValeursParDefaut)
 
 TEST_F(Parallele, LesPhaseursALEchelleDeLaFenetre)
 {
-    // The first drawing, made before the menu set the width: I2, the larger
-    // current, a fifth of the window's width, from the end of I1 upward.
+    // I2, the larger current, drawn upward from the end of I1 as long as
+    // the room above the line allows, which is less than a fifth of the
+    // window's width.
     EXPECT_EQ(trace("Line1").left(), Px(3720));
     EXPECT_EQ(trace("LXl").left(), Px(3720) - 1);
-    EXPECT_NEAR(trace("LXc").height(), 0.2 * Px(fenetre(W)->Width()), 3);
-    // Whatever the values, no segment is longer than a fifth of the width,
-    // so the drawing keeps clear of the circuit, the results and the fields
-    // below it.
+    EXPECT_NEAR(trace("LXc").height(), Px(1500), 3);
+    // Whatever the values, no segment is longer than a fifth of the width
+    // and none rises past the window's top, so the drawing stays whole and
+    // keeps clear of the circuit, the results and the fields below it.
     for (const char* c : {"1", "9", "1000"})
         for (const char* l : {"0.01", "3", "1000"}) {
             saisir(W, "TxtC", c);
             saisir(W, "TxtL", l);
             for (const char* n : {"LR", "LXl", "LXc", "LRes"}) {
                 EXPECT_LE(trace(n).height(), Px(1665) + 3) << n << " C=" << c << " L=" << l;
+                EXPECT_GE(trace(n).top(), 0) << n << " C=" << c << " L=" << l;
                 EXPECT_LE(trace(n).bottom(), Px(1560 + 1665) + 2) << n;
                 EXPECT_GE(trace(n).left(), Px(3720) - 2) << n;
                 EXPECT_LE(trace(n).right(), Px(3720 + 1665) + 2) << n;
