@@ -26,10 +26,16 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
 void ChampTexte::paintEvent(QPaintEvent* e)
 {
     QLineEdit::paintEvent(e);
+    // Four filled edges: a stroked rectangle takes the painter's slow path,
+    // and every result field is repainted at each keystroke.
     QPainter p(this);
     const QPalette& pal = palette();
-    p.setPen(hasFocus() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).darker(150));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor bord = hasFocus() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).darker(150);
+    const int l = width(), h = height();
+    p.fillRect(0, 0, l, 1, bord);
+    p.fillRect(0, h - 1, l, 1, bord);
+    p.fillRect(0, 1, 1, h - 2, bord);
+    p.fillRect(l - 1, 1, 1, h - 2, bord);
 }
 
 Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)

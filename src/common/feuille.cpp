@@ -29,6 +29,16 @@ protected:
         QMdiSubWindow::closeEvent(e);
     }
 
+    // A calculator places its controls itself and keeps its size: a label
+    // whose text grows asks its window for a new layout, which the frame
+    // would answer by measuring its whole title bar again, several hundred
+    // times a keystroke. Nothing of the frame depends on it.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest && o == widget()) return false;
+        return QMdiSubWindow::eventFilter(o, e);
+    }
+
 private:
     QPointer<Feuille> m_feuille;
 };
