@@ -1,5 +1,7 @@
 #include "common/controles.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,6 +10,8 @@
 #include <QPushButton>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -58,8 +62,59 @@ void Option::setValue(bool v)
     setAutoExclusive(exclusif);
 }
 
+namespace {
+
+// Rows drawn plainly, as the style draws them: its own item delegate lays
+// every row's text out again at each paint and each size query, which made
+// the lists the dearest part of opening a window.
+class LignesDeListe : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        const QPalette::ColorGroup groupe = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                            : (o.state & QStyle::State_Active) ? QPalette::Normal
+                                                                               : QPalette::Inactive;
+        const bool choisie = o.state & QStyle::State_Selected;
+        if (choisie) p->fillRect(o.rect, o.palette.brush(groupe, QPalette::Highlight));
+        const int marge = Marge(o.widget);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(groupe, choisie ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(o.rect.adjusted(marge, 0, -marge, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+        p->restore();
+        if (o.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(o);
+            f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            f.backgroundColor = o.palette.color(groupe, choisie ? QPalette::Highlight : QPalette::Window);
+            const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, o.widget);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        const QFontMetricsF fm(o.font);
+        const double largeur = fm.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+        return {int(std::ceil(largeur)) + 2 * Marge(o.widget), o.fontMetrics.height()};
+    }
+
+private:
+    static int Marge(const QWidget* w)
+    {
+        const QStyle* style = w ? w->style() : QApplication::style();
+        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    }
+};
+
+} // namespace
+
 Liste::Liste(QWidget* parent) : QListWidget(parent)
 {
+    setItemDelegate(new LignesDeListe(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_parFocus) emit Click();
