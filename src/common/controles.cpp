@@ -355,12 +355,13 @@ void Prechauffer()
     // in the usual weights.
     QWidget banc;
     banc.resize(480, 200);
-    const QString lettres = QString::fromUtf8("0123456789.,:()- abcdefghijklmnopqrstuvwxyzéèà CDFHILMNPRST");
-    for (bool gras : {false, true}) {
+    const QString lettres = QString::fromUtf8("0123456789.,:;()-+=/%°µΩ' abcdefghijklmnopqrstuvwxyzéèàêçù "
+                                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (const TaillePolice& t : PolicesUsuelles) {
         auto* etiquette = new QLabel(lettres, &banc);
         etiquette->setWordWrap(true);
-        etiquette->setGeometry(0, gras ? 100 : 0, 480, 40);
-        Police(etiquette, 0, gras);
+        etiquette->setGeometry(0, 0, 480, 200);
+        etiquette->setFont(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille));
     }
     auto* champ = new ChampTexte(&banc);
     champ->setText(QStringLiteral("0"));

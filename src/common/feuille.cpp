@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -119,9 +122,24 @@ QString Feuille::Caption() const { return m_caption; }
 
 void Feuille::setIcone(const QString& ressource)
 {
+    // Drawn once at the title bar's size: an icon made from the file would
+    // read the drawing twice, once to check it and once to draw it.
     static std::map<QString, QIcon> icones;
     auto it = icones.find(ressource);
-    if (it == icones.end()) it = icones.emplace(ressource, QIcon(ressource)).first;
+    if (it == icones.end()) {
+        QSvgRenderer dessin(ressource);
+        const qreal ratio = qApp->devicePixelRatio();
+        const int cote = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        QPixmap image(QSize(cote, cote) * ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            dessin.render(&p);
+        }
+        image.setDevicePixelRatio(ratio);
+        it = icones.emplace(ressource, dessin.isValid() ? QIcon(image) : QIcon()).first;
+    }
     setWindowIcon(it->second);
 }
 
