@@ -6,9 +6,12 @@
 // rasterisation of its glyphs at every new size it is drawn at, which is
 // most of the cost of a window's first opening. The pictures are kept as
 // written, with their texts, under pictures/; the program is given the same
-// drawings with every text turned into filled outlines, and every stroke
-// into the outline it fills. A picture this cannot render faithfully (a
-// gradient, a bitmap, a clip) is copied as it is.
+// drawings with every text turned into filled outlines. Strokes stay strokes
+// where the drawing is only scaled evenly (an outline of a stroke is many
+// times longer to read); others become the outline they fill. Coordinates
+// keep two decimals, a hundredth of a pixel at the pictures' sizes. A
+// picture this cannot render faithfully (a gradient, a bitmap, a clip) is
+// copied as it is.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPaintEngine>
@@ -17,6 +20,7 @@
 #include <QPainterPathStroker>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -43,7 +47,7 @@ public:
     void drawPath(const QPainterPath& chemin) override
     {
         remplir(chemin, m_brosse);
-        if (m_stylo.style() == Qt::NoPen) return;
+        if (m_stylo.style() == Qt::NoPen || tracer(chemin)) return;
         QPainterPathStroker trace;
         trace.setWidth(m_stylo.widthF() > 0 ? m_stylo.widthF() : 1);
         trace.setCapStyle(m_stylo.capStyle());
@@ -91,26 +95,93 @@ private:
             return;
         }
         const QPainterPath chemin = m_transformation.map(local);
-        QString d;
-        for (int i = 0; i < chemin.elementCount(); ++i) {
-            const QPainterPath::Element e = chemin.elementAt(i);
-            switch (e.type) {
-            case QPainterPath::MoveToElement: d += QLatin1Char('M'); break;
-            case QPainterPath::LineToElement: d += QLatin1Char('L'); break;
-            case QPainterPath::CurveToElement: d += QLatin1Char('C'); break;
-            case QPainterPath::CurveToDataElement: d += QLatin1Char(' '); break;
-            }
-            d += nombre(e.x) + QLatin1Char(',') + nombre(e.y);
-        }
         const QColor c = brosse.color();
         m_corps += QStringLiteral("<path fill=\"%1\"").arg(c.name(QColor::HexRgb));
         const double opacite = c.alphaF() * m_opacite;
-        if (opacite < 1) m_corps += QStringLiteral(" fill-opacity=\"%1\"").arg(nombre(opacite));
+        if (opacite < 1) m_corps += QStringLiteral(" fill-opacity=\"%1\"").arg(QString::number(opacite, 'g', 3));
         if (chemin.fillRule() == Qt::OddEvenFill) m_corps += QStringLiteral(" fill-rule=\"evenodd\"");
-        m_corps += QStringLiteral(" d=\"") + d + QStringLiteral("\"/>\n");
+        m_corps += QStringLiteral(" d=\"") + donnees(chemin) + QStringLiteral("\"/>\n");
     }
 
-    static QString nombre(double x) { return QString::number(x, 'g', 7); }
+    // The stroke as a stroke, where an even scale keeps its width one number.
+    bool tracer(const QPainterPath& local)
+    {
+        const QTransform& t = m_transformation;
+        if (m_stylo.isCosmetic() || m_stylo.brush().style() != Qt::SolidPattern || t.type() > QTransform::TxScale
+            || std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-9)
+            return false;
+        if (local.isEmpty()) return true;
+        const double largeur = (m_stylo.widthF() > 0 ? m_stylo.widthF() : 1) * std::abs(t.m11());
+        const QColor c = m_stylo.color();
+        m_corps += QStringLiteral("<path fill=\"none\" stroke=\"%1\" stroke-width=\"%2\"")
+                       .arg(c.name(QColor::HexRgb), nombre(largeur));
+        const double opacite = c.alphaF() * m_opacite;
+        if (opacite < 1) m_corps += QStringLiteral(" stroke-opacity=\"%1\"").arg(QString::number(opacite, 'g', 3));
+        switch (m_stylo.capStyle()) {
+        case Qt::SquareCap: m_corps += QStringLiteral(" stroke-linecap=\"square\""); break;
+        case Qt::RoundCap: m_corps += QStringLiteral(" stroke-linecap=\"round\""); break;
+        default: break;
+        }
+        switch (m_stylo.joinStyle()) {
+        case Qt::BevelJoin: m_corps += QStringLiteral(" stroke-linejoin=\"bevel\""); break;
+        case Qt::RoundJoin: m_corps += QStringLiteral(" stroke-linejoin=\"round\""); break;
+        default:
+            m_corps += QStringLiteral(" stroke-miterlimit=\"%1\"").arg(QString::number(m_stylo.miterLimit(), 'g', 4));
+            break;
+        }
+        if (m_stylo.style() != Qt::SolidLine) {
+            // Dashes are counted in pen widths.
+            QStringList tirets;
+            for (double d : m_stylo.dashPattern()) tirets << nombre(d * largeur);
+            m_corps += QStringLiteral(" stroke-dasharray=\"%1\"").arg(tirets.join(QLatin1Char(',')));
+            if (m_stylo.dashOffset() != 0)
+                m_corps += QStringLiteral(" stroke-dashoffset=\"%1\"").arg(nombre(m_stylo.dashOffset() * largeur));
+        }
+        m_corps += QStringLiteral(" d=\"") + donnees(t.map(local)) + QStringLiteral("\"/>\n");
+        return true;
+    }
+
+    // Relative moves from one rounded point to the next, each command letter
+    // written once for a run: the rounding never adds up along a path.
+    static QString donnees(const QPainterPath& chemin)
+    {
+        QString d;
+        QChar derniere;
+        double x0 = 0, y0 = 0;
+        for (int i = 0; i < chemin.elementCount();) {
+            const QPainterPath::Element e = chemin.elementAt(i);
+            const int points = e.type == QPainterPath::CurveToElement ? 3 : 1;
+            const QChar lettre = e.type == QPainterPath::MoveToElement   ? QLatin1Char('m')
+                                 : e.type == QPainterPath::CurveToElement ? QLatin1Char('c')
+                                                                          : QLatin1Char('l');
+            if (lettre != derniere || lettre == QLatin1Char('m')) d += lettre;
+            else d += QLatin1Char(' ');
+            derniere = lettre;
+            double fx = x0, fy = y0;
+            for (int k = 0; k < points && i + k < chemin.elementCount(); ++k) {
+                const QPainterPath::Element p = chemin.elementAt(i + k);
+                const double x = arrondi(p.x), y = arrondi(p.y);
+                if (k > 0) d += QLatin1Char(' ');
+                d += nombre(x - x0) + QLatin1Char(',') + nombre(y - y0);
+                fx = x;
+                fy = y;
+            }
+            x0 = fx;
+            y0 = fy;
+            i += points;
+        }
+        return d;
+    }
+
+    static double arrondi(double x) { return std::round(x * 100) / 100; }
+
+    static QString nombre(double x)
+    {
+        QString n = QString::number(std::round(x * 100) / 100, 'f', 2);
+        while (n.endsWith(QLatin1Char('0'))) n.chop(1);
+        if (n.endsWith(QLatin1Char('.'))) n.chop(1);
+        return n == QLatin1String("-0") ? QStringLiteral("0") : n;
+    }
 
     QPen m_stylo;
     QBrush m_brosse;
