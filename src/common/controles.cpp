@@ -64,9 +64,9 @@ void Option::setValue(bool v)
 
 namespace {
 
-// Rows drawn plainly, as the style draws them: its own item delegate lays
-// every row's text out again at each paint and each size query, which made
-// the lists the dearest part of opening a window.
+// Rows drawn plainly, in the style's colours and margins: the style's own
+// item delegate lays every row's text out again at each paint and each size
+// query, which made the lists the dearest part of opening a window.
 class LignesDeListe : public QAbstractItemDelegate {
 public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
@@ -351,8 +351,8 @@ void Prechauffer()
         QFontMetricsF(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille))
             .horizontalAdvance(QStringLiteral("0"));
     // One control of each kind, drawn into an image: its code and the
-    // style's pieces are then ready, and so are the glyphs most labels use,
-    // in the usual weights.
+    // style's pieces are then ready, and so are the letters most labels use,
+    // in every size and weight the windows use.
     QWidget banc;
     banc.resize(480, 200);
     const QString lettres = QString::fromUtf8("0123456789.,:;()-+=/%°µΩ' abcdefghijklmnopqrstuvwxyzéèàêçù "
