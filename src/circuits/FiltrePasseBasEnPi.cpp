@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <utility>
 
 #include "common/controles.h"
 #include "common/maths.h"
@@ -288,7 +289,7 @@ void FiltrePasseBasEnPi::Pscroll_Change()
     if (m_restauration) return;
     const int v = Pscroll->Value();
     m_P = PhaseDePosition(v);
-    LblP->setText(QStringLiteral("P : ") + FormatBlanc(v / 100.0));
+    poserTexte(LblP, QStringLiteral("P : ") + FormatBlanc(v / 100.0));
     PCompute();
 }
 
@@ -296,7 +297,7 @@ void FiltrePasseBasEnPi::Qscroll_Change()
 {
     if (m_restauration) return;
     m_Q = QDePosition(Qscroll->Value());
-    TxtQ->setText(FormatGeneral(m_Q));
+    poserTexte(TxtQ, FormatGeneral(m_Q));
     if (!poserPhase(m_Pm)) return;
     QCompute();
 }
@@ -374,8 +375,13 @@ FiltrePasseBasEnPi::Issue FiltrePasseBasEnPi::Recalculer(Mode mode)
     const Issue issue = corps(mode);
     --m_profondeur;
     if (issue == Issue::Echec) m_echec = true;
-    if (!m_echec) return issue;
+    if (!m_echec) {
+        if (racine) afficherEnAttente();
+        return issue;
+    }
     if (racine) {
+        // Nothing of the failed chain has reached the screen.
+        m_enAttente = {};
         restaurer(avant);
         m_echec = false;
     }
@@ -389,6 +395,7 @@ FiltrePasseBasEnPi::Issue FiltrePasseBasEnPi::corps(Mode mode)
         || Qscroll->Value() == 0)
         return Issue::Arrete;
     if (mode == Mode::Calculer && !(m_R > m_r)) {
+        afficherEnAttente();
         MsgBox(QStringLiteral("R doit être strictement supérieur à r"));
         return Issue::Arrete;
     }
@@ -428,13 +435,13 @@ FiltrePasseBasEnPi::Issue FiltrePasseBasEnPi::corps(Mode mode)
     const double Pc = PhaseConventionnelle(m_Q, m_T);
     const double Qc = QConventionnel(Pc, m_T);
     if (!estFini(m_Pu) || !estFini(Qu) || !estFini(Pc) || !estFini(Qc)) return Issue::Echec;
-    TxtPu->setText(FormatGeneral(EnDegres(m_Pu)));
+    poserTexte(TxtPu, FormatGeneral(EnDegres(m_Pu)));
     m_Qu = Qu;
-    TxtQu->setText(FormatGeneral(m_Qu));
+    poserTexte(TxtQu, FormatGeneral(m_Qu));
     m_Pc = Pc;
-    TxtPc->setText(FormatGeneral(EnDegres(m_Pc)));
+    poserTexte(TxtPc, FormatGeneral(EnDegres(m_Pc)));
     m_Qc = Qc;
-    TxtQc->setText(FormatGeneral(m_Qc));
+    poserTexte(TxtQc, FormatGeneral(m_Qc));
 
     if (mode == Mode::PCompute) {
         m_P = PhaseDePosition(Pscroll->Value());
@@ -453,12 +460,12 @@ bool FiltrePasseBasEnPi::ZComplexes(double P)
     const Reactances x = CalculReactances(m_N, m_T, P);
     if (!x.finies()) return false;
     m_X = x;
-    TxtXa->setText(TexteReactance(x.Xa));
-    TxtXb->setText(TexteReactance(x.Xb));
-    TxtXc->setText(TexteReactance(x.Xc));
-    TxtX1->setText(TexteReactance(x.X1));
-    TxtX2->setText(TexteReactance(x.X2));
-    TxtX3->setText(TexteReactance(x.X3));
+    poserTexte(TxtXa, TexteReactance(x.Xa));
+    poserTexte(TxtXb, TexteReactance(x.Xb));
+    poserTexte(TxtXc, TexteReactance(x.Xc));
+    poserTexte(TxtX1, TexteReactance(x.X1));
+    poserTexte(TxtX2, TexteReactance(x.X2));
+    poserTexte(TxtX3, TexteReactance(x.X3));
     return true;
 }
 
@@ -472,33 +479,22 @@ bool FiltrePasseBasEnPi::reseauChoisi()
     }
 }
 
-namespace {
-
-struct Composant {
-    QLabel* legende;
-    QString texteLegende;
-    QLineEdit* champ;
-    double valeur;
-};
-
 // Writes the three components only when all of them can be shown.
-bool ecrire(std::initializer_list<Composant> composants)
+bool FiltrePasseBasEnPi::ecrire(std::initializer_list<Composant> composants)
 {
     for (const Composant& c : composants)
         if (!std::isfinite(c.valeur)) return false;
     for (const Composant& c : composants) {
-        c.legende->setText(c.texteLegende);
-        c.champ->setText(TexteComposant(c.valeur));
+        poserTexte(c.legende, c.texteLegende);
+        poserTexte(c.champ, TexteComposant(c.valeur));
     }
     return true;
 }
 
-void montrer(std::initializer_list<QWidget*> controles)
+void FiltrePasseBasEnPi::montrer(std::initializer_list<QWidget*> controles)
 {
-    for (QWidget* w : controles) w->show();
+    for (QWidget* w : controles) poserVisible(w, true);
 }
-
-} // namespace
 
 bool FiltrePasseBasEnPi::PiNetwork()
 {
@@ -544,7 +540,7 @@ bool FiltrePasseBasEnPi::LNetwork()
                  {LblL1, QStringLiteral("L1 µH"), TxtL1, InductanceMicrohenrys(x.Xb, m_w)}}))
         return false;
     montrer({Lnet, LblXa, LblXb, TxtXa, TxtXb});
-    for (QWidget* w : std::initializer_list<QWidget*>{LblXc, TxtXc, LblC2, TxtC2}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{LblXc, TxtXc, LblC2, TxtC2}) poserVisible(w, false);
     return true;
 }
 
@@ -568,17 +564,49 @@ bool FiltrePasseBasEnPi::poserQ(double q)
 
 void FiltrePasseBasEnPi::montrerSeul(SchemaReseau* schema)
 {
-    for (SchemaReseau* s : {Lnet, ConvPi, UnconvPi, ConvT, UnconvT}) s->setVisible(s == schema);
+    for (SchemaReseau* s : {Lnet, ConvPi, UnconvPi, ConvT, UnconvT}) poserVisible(s, s == schema);
 }
 
 void FiltrePasseBasEnPi::masquerResultats()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{LblXa, LblXb, LblXc, TxtXa, TxtXb, TxtXc, LblX1, LblX2,
                                                       LblX3, TxtX1, TxtX2, TxtX3})
-        w->hide();
-    TxtQc->clear();
-    TxtQu->clear();
+        poserVisible(w, false);
+    poserTexte(TxtQc, QString());
+    poserTexte(TxtQu, QString());
     montrerSeul(nullptr);
+}
+
+void FiltrePasseBasEnPi::poserTexte(QLineEdit* champ, const QString& texte)
+{
+    if (m_profondeur > 0)
+        m_enAttente.champs[champ] = texte;
+    else
+        champ->setText(texte);
+}
+
+void FiltrePasseBasEnPi::poserTexte(QLabel* legende, const QString& texte)
+{
+    if (m_profondeur > 0)
+        m_enAttente.legendes[legende] = texte;
+    else
+        legende->setText(texte);
+}
+
+void FiltrePasseBasEnPi::poserVisible(QWidget* w, bool visible)
+{
+    if (m_profondeur > 0)
+        m_enAttente.visibles[w] = visible;
+    else
+        w->setHidden(!visible);
+}
+
+void FiltrePasseBasEnPi::afficherEnAttente()
+{
+    const EnAttente a = std::exchange(m_enAttente, {});
+    for (const auto& [c, t] : a.champs) c->setText(t);
+    for (const auto& [l, t] : a.legendes) l->setText(t);
+    for (const auto& [w, v] : a.visibles) w->setHidden(!v);
 }
 
 FiltrePasseBasEnPi::Instantane FiltrePasseBasEnPi::instantane() const

@@ -3,6 +3,8 @@
 // output side, the loaded Q and the phase shift chosen on two scroll bars.
 
 #include <QString>
+#include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "circuits/reseaupi.h"
@@ -46,6 +48,14 @@ private:
     bool PiNetwork();
     bool TNetwork();
     bool LNetwork();
+    struct Composant {
+        QLabel* legende;
+        QString texteLegende;
+        QLineEdit* champ;
+        double valeur;
+    };
+    bool ecrire(std::initializer_list<Composant> composants);
+    void montrer(std::initializer_list<QWidget*> controles);
 
     // Scroll positions: false (and nothing moved) when the value does not
     // land inside the bar's range.
@@ -53,6 +63,20 @@ private:
     bool poserQ(double q);
     void montrerSeul(SchemaReseau* schema);
     void masquerResultats();
+
+    // Each run of a chain of recomputations hides the results and writes
+    // them again, mostly to the texts they had: what the runs write reaches
+    // the screen once, as the chain ends (or before a message box, which
+    // shows the window as it stands). Outside a chain it goes at once.
+    void poserTexte(QLineEdit* champ, const QString& texte);
+    void poserTexte(QLabel* legende, const QString& texte);
+    void poserVisible(QWidget* w, bool visible);
+    void afficherEnAttente();
+    struct EnAttente {
+        std::map<QLineEdit*, QString> champs;
+        std::map<QLabel*, QString> legendes;
+        std::map<QWidget*, bool> visibles;
+    } m_enAttente;
 
     // What a recomputation may change, to put back when it fails.
     struct Instantane {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "common/controles.h"
@@ -23,7 +24,8 @@
 // The frame around a calculator: its close box unloads the window.
 class CadreFeuille : public QMdiSubWindow {
 public:
-    explicit CadreFeuille(Feuille* f) : m_feuille(f) { setAttribute(Qt::WA_DeleteOnClose); }
+    explicit CadreFeuille(QWidget* parent = nullptr) : QMdiSubWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+    void encadrer(Feuille* f) { m_feuille = f; }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -61,6 +63,52 @@ QPointer<QMdiArea>& zoneMdi()
 {
     static QPointer<QMdiArea> z;
     return z;
+}
+
+// Frames of unloaded windows, kept to frame the next ones: a new frame
+// builds its system menu and reads the icon of every entry, which costs as
+// much as a small window. Two are kept, as a filter opens with the coil
+// window beside it. They wait hidden in the main window, which deletes
+// them with itself, outside the client area and its list of windows.
+constexpr std::size_t CadresGardes = 2;
+std::vector<QPointer<CadreFeuille>>& cadresLibres()
+{
+    static std::vector<QPointer<CadreFeuille>> c;
+    c.erase(std::remove_if(c.begin(), c.end(), [](const auto& p) { return p.isNull(); }), c.end());
+    return c;
+}
+
+QWidget* salleDAttente() { return zoneMdi() ? zoneMdi()->window() : nullptr; }
+
+CadreFeuille* prendreCadre()
+{
+    auto& libres = cadresLibres();
+    if (libres.empty()) return new CadreFeuille;
+    CadreFeuille* c = libres.back();
+    libres.pop_back();
+    return c;
+}
+
+// Keeps the frame of a window being unloaded, empty, when it is as a new
+// frame would be: a minimised, maximised, shaded or always-on-top frame is
+// let go.
+bool garderCadre(QMdiSubWindow* s, Feuille* f)
+{
+    auto* c = dynamic_cast<CadreFeuille*>(s);
+    if (!c || !salleDAttente() || cadresLibres().size() >= CadresGardes || c->widget() != f
+        || (c->windowState() & ~Qt::WindowActive) != Qt::WindowNoState || c->isShaded()
+        || (c->windowFlags() & Qt::WindowStaysOnTopHint))
+        return false;
+    c->encadrer(nullptr);
+    c->setWidget(nullptr);
+    c->setWindowTitle(QString());
+    // The client area sizes and places it again as it does a new frame.
+    c->setAttribute(Qt::WA_Resized, false);
+    c->setAttribute(Qt::WA_Moved, false);
+    c->setParent(salleDAttente());
+    c->hide();
+    cadresLibres().push_back(c);
+    return true;
 }
 
 // A stored twips value stands while the window is still where it put it;
@@ -311,9 +359,15 @@ Feuille* Feuilles::feuille(const QString& nom)
     if (fab == fabriques().end()) return nullptr;
 
     Feuille* f = fab->second();
-    auto* sous = new CadreFeuille(f);
+    CadreFeuille* sous = prendreCadre();
+    sous->encadrer(f);
+    // A window without an icon of its own shows the program's, whatever the
+    // frame showed before.
+    const QIcon icone = f->testAttribute(Qt::WA_SetWindowIcon) ? f->windowIcon()
+                        : zoneMdi()                            ? zoneMdi()->windowIcon()
+                                                               : QApplication::windowIcon();
     sous->setWidget(f);
-    if (!f->windowIcon().isNull()) sous->setWindowIcon(f->windowIcon());
+    if (!icone.isNull()) sous->setWindowIcon(icone);
     if (QMdiArea* z = zoneMdi()) z->addSubWindow(sous);
     // The frame around the design's client area.
     const QStyle* st = sous->style();
@@ -364,7 +418,14 @@ void Feuilles::decharger(const QString& nom)
     if (QMdiSubWindow* s = f->m_sous) {
         s->hide();
         if (QMdiArea* z = s->mdiArea()) z->removeSubWindow(s);
-        s->deleteLater();
+        if (garderCadre(s, f)) {
+            // What is left of a handler that unloaded its own window must
+            // not reach the frame, which frames another one from now on.
+            f->m_sous = nullptr;
+            f->deleteLater();
+        } else {
+            s->deleteLater();
+        }
     } else {
         f->deleteLater();
     }
@@ -376,6 +437,15 @@ void Feuilles::oublier(Feuille* f)
     f->m_chargee = false;
     auto it = instances().find(f->m_nom);
     if (it != instances().end() && (it->second == f || !it->second)) instances().erase(it);
+}
+
+void Feuilles::preparerCadres()
+{
+    while (salleDAttente() && cadresLibres().size() < CadresGardes) {
+        auto* c = new CadreFeuille(salleDAttente());
+        c->hide();
+        cadresLibres().emplace_back(c);
+    }
 }
 
 void Feuilles::setZone(QMdiArea* zone) { zoneMdi() = zone; }

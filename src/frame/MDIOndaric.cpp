@@ -43,7 +43,10 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 rendre();
                 viewport()->update();
-                QTimer::singleShot(0, this, [] { Prechauffer(); });
+                QTimer::singleShot(0, this, [] {
+                    Prechauffer();
+                    Feuilles::preparerCadres();
+                });
             });
         }
     }

@@ -276,6 +276,22 @@ TEST_F(FiltreEnPi, RInferieurArAttendLeRecalcul)
     EXPECT_EQ(texte(Fen, "TxtC1"), "376.092");
 }
 
+// The box shows over the window as the calculation left it: its results
+// already hidden, though the chain that hid them has not ended.
+TEST_F(FiltreEnPi, LeMessageRInferieurArMontreLesResultatsCaches)
+{
+    ouvrir();
+    saisir(Fen, "TxtRin", "40");
+    QString vuAuMessage;
+    Messages::setRepondeur([&](const QString& message, Boutons, const QString&) {
+        if (message.startsWith("R doit"))
+            vuAuMessage = QString("%1|%2|%3").arg(schema(), visible("TxtXa") ? "Xa" : "", texte(Fen, "TxtQc"));
+        return Reponse::Ok;
+    });
+    saisir(Fen, "TxtFreq", "7");
+    EXPECT_EQ(vuAuMessage, "||");
+}
+
 // Answering the type question with R below r used to draw the network of
 // the previous inputs over the hidden results.
 TEST_F(FiltreEnPi, RInferieurArEtChoixDuTypeNeDessinePasDAncienReseau)

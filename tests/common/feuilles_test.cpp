@@ -2,7 +2,9 @@
 // before anything written into it lands, visible once loaded, unloaded by
 // its close box, loaded afresh on the next reference.
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "appli.h"
@@ -108,4 +110,38 @@ TEST_F(VieDesFenetres, GeometrieEnTwips)
     EXPECT_FLOAT_EQ(r->Left(), 1200);
     EXPECT_EQ(r->cadreMdi()->width(), 555);
     EXPECT_EQ(r->cadreMdi()->x(), 80);
+}
+
+TEST_F(VieDesFenetres, UnCadreReprisSeMontreCommeUnNeuf)
+{
+    // The trap window has an icon of its own, the transformer none: the
+    // transformer, framed anew by what the traps left, shows the program's.
+    menu("mnuTrappesCoaxiales");
+    Feuille* trappes = fenetre("AntennesTrappesCoaxiales");
+    ASSERT_NE(trappes, nullptr);
+    QPointer<QMdiSubWindow> cadre = trappes->cadreMdi();
+    menu("mnuCalcTransfo");
+    Feuille* transfo = fenetre("Transformateur");
+    ASSERT_NE(transfo, nullptr);
+    ASSERT_EQ(transfo->cadreMdi(), cadre.data()) << "the frame was not taken again";
+    EXPECT_EQ(cadre->widget(), transfo);
+    EXPECT_EQ(cadre->windowTitle(), transfo->Caption());
+    EXPECT_EQ(cadre->windowIcon().cacheKey(), Feuilles::zone()->windowIcon().cacheKey());
+    EXPECT_EQ(Feuilles::zone()->subWindowList(), QList<QMdiSubWindow*>{cadre.data()});
+    EXPECT_EQ(Feuilles::zone()->activeSubWindow(), cadre.data());
+    EXPECT_EQ(cadre->size(), transfo->size() + (cadre->size() - cadre->widget()->size()));
+    EXPECT_FALSE(fenetre("AntennesTrappesCoaxiales"));
+}
+
+TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
+{
+    menu("mnuCalcTransfo");
+    QPointer<QMdiSubWindow> cadre = fenetre("Transformateur")->cadreMdi();
+    cadre->showMaximized();
+    menu("mnuTrappesCoaxiales");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cadre.isNull());
+    Feuille* trappes = fenetre("AntennesTrappesCoaxiales");
+    ASSERT_NE(trappes, nullptr);
+    EXPECT_FALSE(trappes->cadreMdi()->isMaximized());
 }
