@@ -55,7 +55,16 @@ private:
         constexpr double gauche = 200, droite = 1885, haut = 420, bas = 1130, milieu = (haut + bas) / 2;
         QPainter p(&cible);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(width() / largeur, height() / hauteur);
+        const double sx = width() / largeur, sy = height() / hauteur;
+        p.scale(sx, sy);
+        // The legends are written unscaled, in the small type of the labels:
+        // letters drawn through a scale would each be drawn afresh.
+        auto ecrire = [&](const QRectF& r, const QString& t) {
+            p.save();
+            p.resetTransform();
+            p.drawText(QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy), Qt::AlignCenter, t);
+            p.restore();
+        };
         p.fillRect(QRectF(0, 0, largeur, hauteur), Qt::black);
 
         const QColor blanc = Qt::white;
@@ -68,12 +77,9 @@ private:
         for (double x : {gauche, droite})
             for (double y : {haut, bas}) p.drawEllipse(QPointF(x, y), 40, 40);
 
-        QFont police = font();
-        police.setPixelSize(150);
-        p.setFont(police);
-        p.drawText(QRectF(0, milieu - 150, gauche - 40, 300), Qt::AlignCenter, QStringLiteral("R"));
-        p.drawText(QRectF(droite + 40, milieu - 150, largeur - droite - 40, 300), Qt::AlignCenter,
-                   QStringLiteral("r"));
+        p.setFont(PoliceDe(font(), 8, false));
+        ecrire(QRectF(0, milieu - 150, gauche - 40, 300), QStringLiteral("R"));
+        ecrire(QRectF(droite + 40, milieu - 150, largeur - droite - 40, 300), QStringLiteral("r"));
 
         constexpr double demiEcart = 45, plaque = 34, demiPlaque = 170;
         for (const Element& e : m_elements) {
@@ -88,7 +94,7 @@ private:
                                           2 * demiPlaque),
                                    blanc);
                 }
-                p.drawText(QRectF(e.x - 450, haut - 330, 900, 200), Qt::AlignCenter, e.legende);
+                ecrire(QRectF(e.x - 450, haut - 330, 900, 200), e.legende);
             } else {
                 p.drawLine(QPointF(e.x, haut), QPointF(e.x, bas));
                 if (e.self) {
@@ -100,12 +106,12 @@ private:
                                           2 * demiPlaque, plaque),
                                    blanc);
                 }
-                p.drawText(QRectF(e.x - 450, bas + 50, 900, 200), Qt::AlignCenter, e.legende);
+                ecrire(QRectF(e.x - 450, bas + 50, 900, 200), e.legende);
             }
         }
 
         p.setPen(CouleurVB(0xFFFFC0));
-        p.drawText(QRectF(0, 1450, largeur, 240), Qt::AlignCenter, m_titre);
+        ecrire(QRectF(0, 1450, largeur, 240), m_titre);
     }
 
     QString m_titre;
