@@ -439,14 +439,5 @@ void Feuilles::oublier(Feuille* f)
     if (it != instances().end() && (it->second == f || !it->second)) instances().erase(it);
 }
 
-void Feuilles::preparerCadres()
-{
-    while (salleDAttente() && cadresLibres().size() < CadresGardes) {
-        auto* c = new CadreFeuille(salleDAttente());
-        c->hide();
-        cadresLibres().emplace_back(c);
-    }
-}
-
 void Feuilles::setZone(QMdiArea* zone) { zoneMdi() = zone; }
 QMdiArea* Feuilles::zone() { return zoneMdi(); }

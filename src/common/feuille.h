@@ -132,10 +132,6 @@ public:
     // Drops it from the registry without deleting it (its frame is closing).
     static void oublier(Feuille* f);
 
-    // Builds, while the program waits for its user, the frames that the
-    // next windows will be shown in.
-    static void preparerCadres();
-
     static void setZone(QMdiArea* zone);
     static QMdiArea* zone();
 };

@@ -43,10 +43,7 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 rendre();
                 viewport()->update();
-                QTimer::singleShot(0, this, [] {
-                    Prechauffer();
-                    Feuilles::preparerCadres();
-                });
+                QTimer::singleShot(0, this, [] { Prechauffer(); });
             });
         }
     }
