@@ -25,6 +25,7 @@
 #include <map>
 #include <vector>
 
+#include "common/controles.h"
 #include "common/feuille.h"
 #include "common/messages.h"
 #include "frame/MDIOndaric.h"
@@ -34,6 +35,17 @@
 namespace {
 
 // ---- The child process ----
+
+// Paints what is pending, and waits for the pictures drawn on worker
+// threads, then paints them: a window is measured complete.
+void PeindreTout()
+{
+    Peindre();
+    while (ImagesEnCours() > 0) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Peindre();
+    }
+}
 
 // Starts the program as its own main() does and paints its first frame.
 void DemarrerProgramme(MDIOndaric& principale)
@@ -55,7 +67,7 @@ __attribute__((noinline)) double PremiereOuverture(MDIOndaric& p, const QString&
         OuvrirFenetreNue(p.zone());
     else
         p.Menu_Click(element);
-    Peindre();
+    PeindreTout();
     return double(t.nsecsElapsed()) * 1e-9;
 }
 
@@ -194,7 +206,7 @@ __attribute__((noinline)) void OuvrirEtPeindreNue(QMdiArea* zone)
 __attribute__((noinline)) void OuvrirEtPeindre(MDIOndaric& m, const QString& element)
 {
     m.Menu_Click(element);
-    Peindre();
+    PeindreTout();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -240,7 +252,7 @@ __attribute__((noinline)) void Frapper(QWidget* champ, bool chiffre)
     QApplication::sendEvent(champ, &appui);
     QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
     QApplication::sendEvent(champ, &relache);
-    Peindre();
+    PeindreTout();
 }
 
 void BM_FrappeNue(benchmark::State& etat)

@@ -9,10 +9,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QTimer>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -233,28 +234,71 @@ QString CleImage(const QString& ressource, QSize taille)
     return QStringLiteral("%1@%2x%3").arg(ressource).arg(taille.width()).arg(taille.height());
 }
 
-QPixmap RendreImage(const QString& ressource, QSize taille)
+// Touches nothing but its own image: it runs on a worker thread.
+QImage DessinerImage(const QString& ressource, QSize taille)
 {
-    QPixmap pm(taille);
-    pm.fill(Qt::transparent);
+    QImage dessin(taille, QImage::Format_ARGB32_Premultiplied);
+    dessin.fill(Qt::transparent);
     if (ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer rendu(ressource);
-        QPainter p(&pm);
+        QPainter p(&dessin);
         p.setRenderHint(QPainter::Antialiasing);
         rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
     } else {
-        QPixmap source(ressource);
+        const QImage source(ressource);
         if (!source.isNull()) {
             // A photograph keeps its proportions, centred.
-            const QPixmap echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QPainter p(&pm);
-            p.drawPixmap((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
+            const QImage echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPainter p(&dessin);
+            p.drawImage((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
         }
     }
-    return pm;
+    return dessin;
+}
+
+int& enCours()
+{
+    static int n = 0;
+    return n;
 }
 
 } // namespace
+
+int ImagesEnCours() { return enCours(); }
+
+void FinirLesImages() { QThreadPool::globalInstance()->waitForDone(); }
+
+void Image::preparer()
+{
+    if (m_demande || m_ressource.isEmpty()) return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize taille = size() * ratio;
+    if (taille.isEmpty() || (m_rendu.size() == taille && m_renduDe == m_ressource)) return;
+    if (QPixmapCache::find(CleImage(m_ressource, taille), &m_rendu)) {
+        m_renduDe = m_ressource;
+        return;
+    }
+    // Drawn on a worker thread while the window is built and loaded: the
+    // window shows at once, its pictures as soon as they are ready. A
+    // picture whose window closed first is kept for the next opening.
+    m_demande = true;
+    ++enCours();
+    QThreadPool::globalInstance()->start([moi = QPointer<Image>(this), ressource = m_ressource, taille, ratio] {
+        QImage dessin = DessinerImage(ressource, taille);
+        QMetaObject::invokeMethod(
+            qApp,
+            [moi, dessin = std::move(dessin), ressource, taille, ratio]() mutable {
+                --enCours();
+                QPixmap rendu = QPixmap::fromImage(std::move(dessin));
+                rendu.setDevicePixelRatio(ratio);
+                QPixmapCache::insert(CleImage(ressource, taille), rendu);
+                if (!moi) return;
+                moi->m_demande = false;
+                moi->update();
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 void Image::paintEvent(QPaintEvent*)
 {
@@ -263,22 +307,7 @@ void Image::paintEvent(QPaintEvent*)
     const QSize taille = size() * ratio;
     if (m_rendu.size() != taille || m_renduDe != m_ressource) {
         if (!QPixmapCache::find(CleImage(m_ressource, taille), &m_rendu)) {
-            // A picture not seen before is drawn at the next turn of the
-            // event loop: the window is on screen at once, its pictures a
-            // moment later.
-            if (!m_demande) {
-                m_demande = true;
-                QTimer::singleShot(0, this, [this] {
-                    m_demande = false;
-                    const QSize t = size() * devicePixelRatioF();
-                    if (m_ressource.isEmpty() || t.isEmpty()) return;
-                    m_rendu = RendreImage(m_ressource, t);
-                    m_rendu.setDevicePixelRatio(devicePixelRatioF());
-                    m_renduDe = m_ressource;
-                    QPixmapCache::insert(CleImage(m_ressource, t), m_rendu);
-                    update();
-                });
-            }
+            preparer();
             return;
         }
         m_renduDe = m_ressource;

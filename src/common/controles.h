@@ -119,6 +119,8 @@ public:
     explicit Image(const QString& ressource, QWidget* parent = nullptr);
     void setPicture(const QString& ressource);
     QString Picture() const { return m_ressource; }
+    // Starts drawing the picture at the widget's size, unless it is drawn.
+    void preparer();
 protected:
     void paintEvent(QPaintEvent* e) override;
 private:
@@ -127,6 +129,12 @@ private:
     QString m_renduDe;   // the picture it shows
     bool m_demande = false;
 };
+
+// Pictures still being drawn: a window is complete once none is.
+int ImagesEnCours();
+// Waits for the drawing threads to end: no picture may still be drawn once
+// the main window is gone, as the application is taken down after it.
+void FinirLesImages();
 
 // Makes ready, once, what the first window opened would otherwise wait for:
 // the usual fonts with their common glyphs, and the drawing of one control

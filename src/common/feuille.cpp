@@ -330,6 +330,7 @@ Image* Feuille::image(const QString& nom, const QString& ressource, double x, do
     auto* i = new Image(ressource, parent ? parent : this);
     i->setObjectName(nom);
     i->setGeometry(RectTwips(x, y, l, h));
+    i->preparer();
     return i;
 }
 

@@ -93,6 +93,7 @@ MDIOndaric::MDIOndaric(QWidget* parent) : QMainWindow(parent)
 
 MDIOndaric::~MDIOndaric()
 {
+    FinirLesImages();
     if (Feuilles::zone() == m_zone) Feuilles::setZone(nullptr);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPixmapCache>
 #include <QSignalSpy>
 
 #include "common/controles.h"
@@ -117,4 +120,50 @@ TEST(Ligne, CouvreSonSegmentEnTwips)
     montant.setEpaisseur(3);
     montant.setPoints(1500, 0, 1500, 1500);
     EXPECT_EQ(montant.geometry(), QRect(98, 0, 4, 100));
+}
+
+namespace {
+void AttendreLesImages()
+{
+    while (ImagesEnCours() > 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
+} // namespace
+
+// A picture is drawn away from the event loop; one whose widget is gone
+// before it is ready is kept for the next widget that shows it.
+TEST(Image, DessineeEnFondEtGardeeSiLaFenetreEstPartie)
+{
+    const QString dessin = QStringLiteral(":/pictures/antennestrappescoaxiales_coupe.svg");
+    QPixmapCache::clear();
+    {
+        QWidget fenetre;
+        auto* image = new Image(dessin, &fenetre);
+        image->setGeometry(0, 0, 218, 219);
+        image->preparer();
+        EXPECT_EQ(ImagesEnCours(), 1);
+    }
+    AttendreLesImages();
+    EXPECT_EQ(ImagesEnCours(), 0);
+
+    QWidget fenetre;
+    auto* image = new Image(dessin, &fenetre);
+    image->setGeometry(0, 0, 218, 219);
+    image->preparer();
+    EXPECT_EQ(ImagesEnCours(), 0) << "the picture drawn for the window gone is used";
+    QImage vu(fenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    vu.fill(Qt::black);
+    fenetre.render(&vu);
+    // The cross-section's background is white.
+    EXPECT_EQ(vu.pixelColor(2, 2), QColor(Qt::white));
+
+    // Another size is drawn anew, then shown.
+    image->setGeometry(0, 0, 109, 110);
+    image->preparer();
+    EXPECT_EQ(ImagesEnCours(), 1);
+    AttendreLesImages();
+    vu.fill(Qt::black);
+    fenetre.render(&vu);
+    EXPECT_EQ(vu.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(vu.pixelColor(150, 150), fenetre.palette().color(QPalette::Window)) << "outside the picture";
 }
