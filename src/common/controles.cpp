@@ -278,7 +278,7 @@ void Image::preparer()
         m_renduDe = m_ressource;
         return;
     }
-    // Drawn on a worker thread while the window is built and loaded: the
+    // Drawn on a worker thread while the rest of the window is painted: the
     // window shows at once, its pictures as soon as they are ready. A
     // picture whose window closed first is kept for the next opening.
     m_demande = true;

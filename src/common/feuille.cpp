@@ -330,7 +330,6 @@ Image* Feuille::image(const QString& nom, const QString& ressource, double x, do
     auto* i = new Image(ressource, parent ? parent : this);
     i->setObjectName(nom);
     i->setGeometry(RectTwips(x, y, l, h));
-    i->preparer();
     return i;
 }
 
@@ -390,6 +389,10 @@ Feuille* Feuilles::feuille(const QString& nom)
     if (!garde || !f->m_chargee) return nullptr;
     f->m_enChargement = false;
     f->afficherCaption();
+    // The pictures its load left shown are drawn while the rest of the
+    // window is painted.
+    for (Image* i : f->findChildren<Image*>())
+        if (i->isVisibleTo(f)) i->preparer();
     return f;
 }
 
