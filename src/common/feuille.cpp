@@ -25,9 +25,31 @@
 class CadreFeuille : public QMdiSubWindow {
 public:
     explicit CadreFeuille(QWidget* parent = nullptr) : QMdiSubWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
-    void encadrer(Feuille* f) { m_feuille = f; }
+    void encadrer(Feuille* f)
+    {
+        m_feuille = f;
+        m_limitesPrises = false;
+    }
+
+    // The frame's size limits follow its title bar alone, as a calculator
+    // sets no limits of its own: taken once, while the frame has no title
+    // yet, rather than at every layout request, each of which elides the
+    // title a dozen times.
+    void prendreLimites()
+    {
+        if (!parentWidget()) return;
+        QEvent demande(QEvent::LayoutRequest);
+        QMdiSubWindow::event(&demande);
+        m_limitesPrises = true;
+    }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest && m_limitesPrises) return QWidget::event(e);
+        return QMdiSubWindow::event(e);
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         if (m_feuille) Feuilles::oublier(m_feuille);
@@ -46,6 +68,7 @@ protected:
 
 private:
     QPointer<Feuille> m_feuille;
+    bool m_limitesPrises = false;
 };
 
 namespace {
@@ -374,6 +397,7 @@ Feuille* Feuilles::feuille(const QString& nom)
     const int bord = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sous);
     const int titre = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sous);
     sous->resize(f->width() + 2 * bord, f->height() + titre + bord);
+    sous->prendreLimites();
     f->m_sous = sous;
     f->m_chargee = true;
     f->m_width = float(Twips(sous->width()));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include "appli.h"
 #include "frame/MDIOndaric.h"
@@ -144,4 +145,28 @@ TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
     Feuille* trappes = fenetre("AntennesTrappesCoaxiales");
     ASSERT_NE(trappes, nullptr);
     EXPECT_FALSE(trappes->cadreMdi()->isMaximized());
+}
+
+// The frame's title bar and borders are measured once, before the window
+// shows: the calculator lies under the title bar, in a new frame as in one
+// taken again, and stays there as its labels change.
+TEST_F(VieDesFenetres, LeCalculateurEstSousLaBarreDeTitre)
+{
+    for (const char* element : {"mnuTrappesCoaxiales", "mnuCalcTransfo"}) {
+        menu(element);
+        QApplication::processEvents();
+        for (const QString& nom : Feuilles::chargees()) {
+            QMdiSubWindow* cadre = fenetre(nom)->cadreMdi();
+            const QStyle* st = cadre->style();
+            const int titre = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, cadre);
+            const int bord = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, cadre);
+            EXPECT_EQ(cadre->widget()->geometry(), QRect(bord, titre, cadre->width() - 2 * bord,
+                                                         cadre->height() - titre - bord))
+                << nom.toStdString();
+        }
+    }
+    saisir("Transformateur", "TxtNbreEnrSec", "2");
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre("Transformateur")->cadreMdi()->widget()->y(),
+              principale()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
