@@ -26,6 +26,9 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
     setFrame(false);
     // Where the style's frame put the text.
     setTextMargins(2, 1, 2, 1);
+    // The panel and the four edges cover the whole field: nothing of the
+    // window behind it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ChampTexte::paintEvent(QPaintEvent* e)
