@@ -308,13 +308,9 @@ void Image::paintEvent(QPaintEvent*)
     if (m_ressource.isEmpty() || width() <= 0 || height() <= 0) return;
     const qreal ratio = devicePixelRatioF();
     const QSize taille = size() * ratio;
-    if (m_rendu.size() != taille || m_renduDe != m_ressource) {
-        if (!QPixmapCache::find(CleImage(m_ressource, taille), &m_rendu)) {
-            preparer();
-            return;
-        }
-        m_renduDe = m_ressource;
-    }
+    // Taken from the cache, or asked of a worker thread and shown later.
+    preparer();
+    if (m_rendu.size() != taille || m_renduDe != m_ressource) return;
     // Set once: setting it on a pixmap shared with the cache would copy it.
     if (m_rendu.devicePixelRatio() != ratio) m_rendu.setDevicePixelRatio(ratio);
     QPainter p(this);
