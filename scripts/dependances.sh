@@ -13,5 +13,5 @@ installer_manquants() {
     fi
 }
 
-PAQUETS_CONSTRUCTION=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+PAQUETS_CONSTRUCTION=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libfontconfig-dev libfreetype-dev
                       fonts-dejavu-core)

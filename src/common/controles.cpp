@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QThreadPool>
@@ -18,6 +17,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/dessinsvg.h"
+#include "common/lettres.h"
 #include "common/nombres.h"
 #include "common/twips.h"
 
@@ -243,10 +244,9 @@ QImage DessinerImage(const QString& ressource, QSize taille)
     QImage dessin(taille, QImage::Format_ARGB32_Premultiplied);
     dessin.fill(Qt::transparent);
     if (ressource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer rendu(ressource);
         QPainter p(&dessin);
         p.setRenderHint(QPainter::Antialiasing);
-        rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+        DessinerSvg(p, ressource, QRectF(QPointF(0, 0), QSizeF(taille)));
     } else {
         const QImage source(ressource);
         if (!source.isNull()) {
@@ -265,11 +265,25 @@ int& enCours()
     return n;
 }
 
+// One thread draws every picture, one after the other, and is kept while
+// the main window lives: the letters of the pictures' texts are made from
+// their fonts once a thread, and kept by it.
+QThreadPool& Dessinateur()
+{
+    static QThreadPool* fil = [] {
+        auto* f = new QThreadPool;
+        f->setMaxThreadCount(1);
+        f->setExpiryTimeout(-1);
+        return f;
+    }();
+    return *fil;
+}
+
 } // namespace
 
 int ImagesEnCours() { return enCours(); }
 
-void FinirLesImages() { QThreadPool::globalInstance()->waitForDone(); }
+void FinirLesImages() { Dessinateur().waitForDone(); }
 
 void Image::preparer()
 {
@@ -286,7 +300,7 @@ void Image::preparer()
     // picture whose window closed first is kept for the next opening.
     m_demande = true;
     ++enCours();
-    QThreadPool::globalInstance()->start([moi = QPointer<Image>(this), ressource = m_ressource, taille, ratio] {
+    Dessinateur().start([moi = QPointer<Image>(this), ressource = m_ressource, taille, ratio] {
         QImage dessin = DessinerImage(ressource, taille);
         QMetaObject::invokeMethod(
             qApp,
@@ -404,4 +418,11 @@ void Prechauffer()
     (new QGroupBox(QStringLiteral("Cadre"), &banc))->setGeometry(260, 0, 200, 100);
     QImage image(banc.size(), QImage::Format_ARGB32_Premultiplied);
     banc.render(&image);
+    // The files of the fonts most pictures write in: the coils' formulas,
+    // shown with every filter, and the labels of the schematics. Finding
+    // one costs more than drawing a picture.
+    PreparerPolice(QStringLiteral("DejaVu Sans"), 400, false);
+    PreparerPolice(QStringLiteral("DejaVu Sans"), 700, false);
+    PreparerPolice(QStringLiteral("DejaVu Serif"), 400, false);
+    PreparerPolice(QStringLiteral("DejaVu Serif"), 400, true);
 }

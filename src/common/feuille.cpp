@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <cmath>
 
 #include "common/controles.h"
+#include "common/dessinsvg.h"
 #include "common/twips.h"
 #include "common/verrou.h"
 
@@ -198,18 +198,18 @@ void Feuille::setIcone(const QString& ressource)
     static std::map<QString, QIcon> icones;
     auto it = icones.find(ressource);
     if (it == icones.end()) {
-        QSvgRenderer dessin(ressource);
         const qreal ratio = qApp->devicePixelRatio();
         const int cote = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
         QPixmap image(QSize(cote, cote) * ratio);
         image.fill(Qt::transparent);
+        bool lue = false;
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
-            dessin.render(&p);
+            lue = DessinerSvg(p, ressource, QRectF(image.rect()));
         }
         image.setDevicePixelRatio(ratio);
-        it = icones.emplace(ressource, dessin.isValid() ? QIcon(image) : QIcon()).first;
+        it = icones.emplace(ressource, lue ? QIcon(image) : QIcon()).first;
     }
     setWindowIcon(it->second);
 }

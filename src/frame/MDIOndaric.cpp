@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "common/centrages.h"
 #include "common/controles.h"
+#include "common/dessinsvg.h"
 #include "common/feuille.h"
 #include "common/twips.h"
 #include "frame/menus.h"
@@ -54,11 +54,10 @@ private:
         const qreal ratio = viewport()->devicePixelRatioF();
         QImage etabli(QSize(1280, 942) * ratio, QImage::Format_RGB32);
         etabli.fill(Fond);
-        QSvgRenderer rendu(QStringLiteral(":/pictures/etabli.svg"));
-        if (rendu.isValid()) {
+        {
             QPainter p(&etabli);
             p.setRenderHint(QPainter::Antialiasing);
-            rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(etabli.size())));
+            DessinerSvg(p, QStringLiteral(":/pictures/etabli.svg"), QRectF(QPointF(0, 0), QSizeF(etabli.size())));
         }
         // Kept in two bytes a pixel, dithered, rather than four: half the
         // memory for a picture that has no transparency and lies behind the
