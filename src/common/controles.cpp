@@ -418,6 +418,17 @@ void Prechauffer()
     (new QGroupBox(QStringLiteral("Cadre"), &banc))->setGeometry(260, 0, 200, 100);
     QImage image(banc.size(), QImage::Format_ARGB32_Premultiplied);
     banc.render(&image);
+    // A letter is kept drawn at each quarter of a pixel it falls on; a
+    // label puts each letter on one of them only. The interface's own font
+    // writes most of every window: its letters are drawn on all four. (All
+    // the fonts so would cost a tenth of a megabyte for little more.)
+    {
+        QPainter p(&image);
+        for (int gras = 0; gras < 2; ++gras) {
+            p.setFont(PoliceDe(QGuiApplication::font(), 0, gras == 1, Famille::Interface));
+            for (int quart = 1; quart < 4; ++quart) p.drawText(QPointF(quart / 4.0, 20 + 20 * gras), lettres);
+        }
+    }
     // The files of the fonts most pictures write in: the coils' formulas,
     // shown with every filter, and the labels of the schematics. Finding
     // one costs more than drawing a picture.
