@@ -155,3 +155,16 @@ TEST(DessinSvg, UneImageQuiNEstPasAplatieEstLaisseeALaBibliotheque)
     EXPECT_TRUE(Encre(Dessin("<svg", QSize(10, 10), &lu)).isEmpty());
     EXPECT_FALSE(lu);
 }
+
+TEST(DessinSvg, UneFamilleInconnueSEcritQuandMeme)
+{
+    // A family the system does not have: its letters still show, in the
+    // font the system puts in its place, and at their places.
+    QByteArray inconnue(Plat);
+    inconnue.replace("font-family=\"DejaVu Sans\" font-size=\"12.5\"", "font-family=\"Pas De Police\" font-size=\"12.5\"");
+    ASSERT_NE(inconnue, QByteArray(Plat));
+    const QList<int> encre = Encre(Dessin(inconnue, QSize(100, 40)));
+    ASSERT_FALSE(encre.isEmpty());
+    EXPECT_GE(encre.first(), 69);
+    EXPECT_LE(encre.first(), 73);
+}
