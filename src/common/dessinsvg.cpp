@@ -198,14 +198,17 @@ void EcrireTexte(QPainter& p, const Piece& t, const QTransform& versCible)
 bool DessinerSvg(QPainter& p, const QByteArray& contenu, const QRectF& cible)
 {
     std::optional<Plat> plat;
-    if (contenu.contains("<text")) plat = LirePlat(QString::fromUtf8(contenu));
+    QString source;
+    if (contenu.contains("<text")) {
+        source = QString::fromUtf8(contenu);
+        plat = LirePlat(source);
+    }
     if (!plat) {
         QSvgRenderer rendu(contenu);
         if (!rendu.isValid()) return false;
         rendu.render(&p, cible);
         return true;
     }
-    const QString source = QString::fromUtf8(contenu);
     const QTransform versCible = QTransform::fromTranslate(-plat->vue.x(), -plat->vue.y())
                                  * QTransform::fromScale(cible.width() / plat->vue.width(),
                                                          cible.height() / plat->vue.height())

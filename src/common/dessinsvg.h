@@ -4,8 +4,9 @@
 // paths and of texts whose font, size, colour and place are resolved. The
 // drawing library would draw those texts as outlines of a large font scaled
 // down, which costs many times the rest of a picture; here they are written
-// with the font's own glyphs at the size they are seen at, in their place in
-// the drawing's order. Any other picture is left to the drawing library.
+// letter by letter from their fonts' files, at the size they are seen at,
+// in their place in the drawing's order. Any other picture is left to the
+// drawing library.
 #pragma once
 
 #include <QByteArray>
