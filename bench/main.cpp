@@ -36,8 +36,8 @@ namespace {
 
 // ---- The child process ----
 
-// Paints what is pending, and waits for the pictures drawn on worker
-// threads, then paints them: a window is measured complete.
+// Paints what is pending, and waits for the pictures drawn on their own
+// thread, then paints them: a window is measured complete.
 void PeindreTout()
 {
     Peindre();

@@ -47,6 +47,13 @@ struct Morceau {
     QList<double> positions; // where each letter starts, in the text's coordinates
 };
 
+// Two runs that the drawing cannot tell apart but by their letters.
+bool MemeAllure(const Morceau& a, const Morceau& b)
+{
+    return a.familles == b.familles && a.taille == b.taille && a.graisse == b.graisse && a.italique == b.italique
+           && a.couleur == b.couleur && a.opacite == b.opacite;
+}
+
 struct Texte {
     double x = 0, y = 0;
     QString ancre; // start, middle or end
@@ -629,11 +636,7 @@ std::pair<QString, QList<Texte>> Resoudre(const QString& svg)
                 Morceau m{x.text().toString(), s.familles.value_or(QString()), s.taille.value_or(0), s.graisse,
                           s.italique, s.couleur, s.opacite, {}};
                 ok = ok && s.familles && s.taille && s.remplit && !s.trait && !s.inconnu;
-                if (!t.morceaux.isEmpty() && t.morceaux.last().familles == m.familles
-                    && t.morceaux.last().taille == m.taille && t.morceaux.last().graisse == m.graisse
-                    && t.morceaux.last().italique == m.italique && t.morceaux.last().couleur == m.couleur
-                    && t.morceaux.last().opacite == m.opacite)
-                    t.morceaux.last().texte += m.texte;
+                if (!t.morceaux.isEmpty() && MemeAllure(t.morceaux.last(), m)) t.morceaux.last().texte += m.texte;
                 else t.morceaux.append(m);
             } else if (j == QXmlStreamReader::StartElement) {
                 if (x.name() != QLatin1String("tspan") || !AttributsConnus(x, false)) ok = false;

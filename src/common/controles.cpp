@@ -238,7 +238,7 @@ QString CleImage(const QString& ressource, QSize taille)
     return QStringLiteral("%1@%2x%3").arg(ressource).arg(taille.width()).arg(taille.height());
 }
 
-// Touches nothing but its own image: it runs on a worker thread.
+// Touches nothing but its own image: it runs on the picture thread.
 QImage DessinerImage(const QString& ressource, QSize taille)
 {
     QImage dessin(taille, QImage::Format_ARGB32_Premultiplied);
@@ -295,8 +295,8 @@ void Image::preparer()
         m_renduDe = m_ressource;
         return;
     }
-    // Drawn on a worker thread while the rest of the window is painted: the
-    // window shows at once, its pictures as soon as they are ready. A
+    // Drawn on the picture thread while the rest of the window is painted:
+    // the window shows at once, its pictures as soon as they are ready. A
     // picture whose window closed first is kept for the next opening.
     m_demande = true;
     ++enCours();
@@ -322,7 +322,7 @@ void Image::paintEvent(QPaintEvent*)
     if (m_ressource.isEmpty() || width() <= 0 || height() <= 0) return;
     const qreal ratio = devicePixelRatioF();
     const QSize taille = size() * ratio;
-    // Taken from the cache, or asked of a worker thread and shown later.
+    // Taken from the cache, or asked of the picture thread and shown later.
     preparer();
     if (m_rendu.size() != taille || m_renduDe != m_ressource) return;
     // Set once: setting it on a pixmap shared with the cache would copy it.

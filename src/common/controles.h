@@ -132,7 +132,7 @@ private:
 
 // Pictures still being drawn: a window is complete once none is.
 int ImagesEnCours();
-// Waits for the drawing threads to end: no picture may still be drawn once
+// Waits for the picture thread to end: no picture may still be drawn once
 // the main window is gone, as the application is taken down after it.
 void FinirLesImages();
 
