@@ -405,6 +405,10 @@ void Prechauffer()
         etiquette->setGeometry(0, 0, 480, 200);
         etiquette->setFont(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille));
     }
+    // The subscripts of the lines' formulas are a size of their own.
+    auto* formule = new QLabel(QStringLiteral("log<sub>10</sub>"), &banc);
+    formule->setTextFormat(Qt::RichText);
+    formule->setFont(PoliceDe(QGuiApplication::font(), 11, true, Famille::Interface));
     auto* champ = new ChampTexte(&banc);
     champ->setText(QStringLiteral("0"));
     champ->setGeometry(0, 24, 100, 22);
@@ -419,14 +423,12 @@ void Prechauffer()
     QImage image(banc.size(), QImage::Format_ARGB32_Premultiplied);
     banc.render(&image);
     // A letter is kept drawn at each quarter of a pixel it falls on; a
-    // label puts each letter on one of them only. The interface's own font
-    // writes most of every window: its letters are drawn on all four. (All
-    // the fonts so would cost a tenth of a megabyte for little more.)
+    // label puts each letter on one of them only: they are drawn on all four.
     {
         QPainter p(&image);
-        for (int gras = 0; gras < 2; ++gras) {
-            p.setFont(PoliceDe(QGuiApplication::font(), 0, gras == 1, Famille::Interface));
-            for (int quart = 1; quart < 4; ++quart) p.drawText(QPointF(quart / 4.0, 20 + 20 * gras), lettres);
+        for (const TaillePolice& t : PolicesUsuelles) {
+            p.setFont(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille));
+            for (int quart = 1; quart < 4; ++quart) p.drawText(QPointF(quart / 4.0, 20), lettres);
         }
     }
     // The files of the fonts most pictures write in: the coils' formulas,

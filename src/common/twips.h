@@ -35,7 +35,7 @@ struct TaillePolice {
     Famille famille = Famille::Interface;
 };
 inline constexpr TaillePolice PolicesUsuelles[] = {
-    {0, false}, {0, true},   {8, false},  {9.75, false}, {9.75, true},
+    {0, false}, {0, true},   {8, false},  {8, true}, {9.75, false}, {9.75, true},
     {11, true}, {12, true},  {13.5, true}, {12, true, Famille::Times}, {15.75, true, Famille::Times}};
 
 // The pale backgrounds of locked fields, and the open-field colours.
