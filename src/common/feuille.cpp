@@ -29,6 +29,22 @@ public:
     {
         m_feuille = f;
         m_limitesPrises = false;
+        m_peint = false;
+    }
+
+    // A window is placed after it is shown, before it is first painted.
+    // Moved by copying pixels it never drew, it would be painted twice: as
+    // shown, and again where it went. Until then it moves as a frame to be
+    // drawn whole.
+    void placer(int x, int y)
+    {
+        if (m_peint) {
+            move(x, y);
+            return;
+        }
+        setAutoFillBackground(false);
+        move(x, y);
+        setAutoFillBackground(true);
     }
 
     // The frame's size limits follow its title bar alone, as a calculator
@@ -50,6 +66,12 @@ protected:
         return QMdiSubWindow::event(e);
     }
 
+    void paintEvent(QPaintEvent* e) override
+    {
+        m_peint = true;
+        QMdiSubWindow::paintEvent(e);
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         if (m_feuille) Feuilles::oublier(m_feuille);
@@ -69,6 +91,7 @@ protected:
 private:
     QPointer<Feuille> m_feuille;
     bool m_limitesPrises = false;
+    bool m_peint = false;
 };
 
 namespace {
@@ -102,6 +125,12 @@ std::vector<QPointer<CadreFeuille>>& cadresLibres()
 }
 
 QWidget* salleDAttente() { return zoneMdi() ? zoneMdi()->window() : nullptr; }
+
+void preparerImages(Feuille* f)
+{
+    for (Image* i : f->findChildren<Image*>())
+        if (i->isVisibleTo(f)) i->preparer();
+}
 
 CadreFeuille* prendreCadre()
 {
@@ -159,14 +188,14 @@ void Feuille::setTop(float twips)
     // A title bar above the client area could be neither seen nor grabbed:
     // a window centred on a main window smaller than itself is held below
     // the top edge.
-    if (m_sous) m_sous->move(m_sous->x(), std::max(Px(twips), 0));
+    if (m_sous) static_cast<CadreFeuille*>(m_sous)->placer(m_sous->x(), std::max(Px(twips), 0));
 }
 
 void Feuille::setLeft(float twips)
 {
     m_top = Top();
     m_left = twips;
-    if (m_sous) m_sous->move(Px(twips), m_sous->y());
+    if (m_sous) static_cast<CadreFeuille*>(m_sous)->placer(Px(twips), m_sous->y());
 }
 
 void Feuille::setWidth(float twips)
@@ -382,6 +411,9 @@ Feuille* Feuilles::feuille(const QString& nom)
     if (fab == fabriques().end()) return nullptr;
 
     Feuille* f = fab->second();
+    // The pictures it is built with are drawn while its frame is made and
+    // its load runs.
+    preparerImages(f);
     CadreFeuille* sous = prendreCadre();
     sous->encadrer(f);
     // A window without an icon of its own shows the program's, whatever the
@@ -413,10 +445,9 @@ Feuille* Feuilles::feuille(const QString& nom)
     if (!garde || !f->m_chargee) return nullptr;
     f->m_enChargement = false;
     f->afficherCaption();
-    // The pictures its load left shown are drawn while the rest of the
-    // window is painted.
-    for (Image* i : f->findChildren<Image*>())
-        if (i->isVisibleTo(f)) i->preparer();
+    // Those its load showed or changed, while the rest of the window is
+    // painted.
+    preparerImages(f);
     return f;
 }
 

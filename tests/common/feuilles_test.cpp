@@ -170,3 +170,32 @@ TEST_F(VieDesFenetres, LeCalculateurEstSousLaBarreDeTitre)
     EXPECT_EQ(fenetre("Transformateur")->cadreMdi()->widget()->y(),
               principale()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
+
+// A window is shown, loaded and then placed before it is first painted: it
+// is painted once, wherever its load shows or hides controls, in a new frame
+// as in one taken again.
+TEST_F(VieDesFenetres, UneFenetreOuverteSePeintUneFois)
+{
+    class Peintures : public QObject {
+    public:
+        std::map<QObject*, int> nombre;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            // A picture is painted again when it is ready.
+            if (e->type() == QEvent::Paint && !qobject_cast<Image*>(o)) ++nombre[o];
+            return false;
+        }
+    };
+    QApplication::processEvents();
+    for (const char* element : {"MenuShunt", "mnuHighQLoop", "MenuShunt"}) {
+        Peintures peintures;
+        qApp->installEventFilter(&peintures);
+        menu(element);
+        QApplication::processEvents();
+        qApp->removeEventFilter(&peintures);
+        ASSERT_FALSE(peintures.nombre.empty()) << element;
+        for (const auto& [o, n] : peintures.nombre)
+            EXPECT_EQ(n, 1) << element << ": " << o->metaObject()->className() << ' '
+                            << o->objectName().toStdString();
+    }
+}
