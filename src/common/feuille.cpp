@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -20,6 +21,10 @@
 #include "common/dessinsvg.h"
 #include "common/twips.h"
 #include "common/verrou.h"
+
+namespace {
+QWidget* barreDeMenus();
+}
 
 // The frame around a calculator: its close box unloads the window.
 class CadreFeuille : public QMdiSubWindow {
@@ -63,6 +68,17 @@ protected:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::LayoutRequest && m_limitesPrises) return QWidget::event(e);
+        // Hidden, or entering or leaving the client area, a frame gives the
+        // menu bar back the buttons a maximised window puts there, and
+        // repaints the whole bar for it: at every opening. A frame that is
+        // not maximised put nothing there, and the bar is left as it is.
+        if ((e->type() == QEvent::Hide || e->type() == QEvent::ParentChange) && !isMaximized())
+            if (QPointer<QWidget> barre = barreDeMenus(); barre && barre->updatesEnabled()) {
+                barre->setAttribute(Qt::WA_UpdatesDisabled, true);
+                const bool fait = QMdiSubWindow::event(e);
+                if (barre) barre->setAttribute(Qt::WA_UpdatesDisabled, false);
+                return fait;
+            }
         return QMdiSubWindow::event(e);
     }
 
@@ -125,6 +141,12 @@ std::vector<QPointer<CadreFeuille>>& cadresLibres()
 }
 
 QWidget* salleDAttente() { return zoneMdi() ? zoneMdi()->window() : nullptr; }
+
+QWidget* barreDeMenus()
+{
+    auto* principale = qobject_cast<QMainWindow*>(salleDAttente());
+    return principale ? principale->menuWidget() : nullptr;
+}
 
 void preparerImages(Feuille* f)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStyle>
 
 #include "appli.h"
@@ -139,7 +140,20 @@ TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
     menu("mnuCalcTransfo");
     QPointer<QMdiSubWindow> cadre = fenetre("Transformateur")->cadreMdi();
     cadre->showMaximized();
+    QApplication::processEvents();
+    // Its buttons leave the menu bar, which is drawn again without them.
+    struct Peintures : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } barre;
+    principale()->menuBar()->installEventFilter(&barre);
     menu("mnuTrappesCoaxiales");
+    QApplication::processEvents();
+    EXPECT_GT(barre.n, 0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(cadre.isNull());
     Feuille* trappes = fenetre("AntennesTrappesCoaxiales");
@@ -173,7 +187,7 @@ TEST_F(VieDesFenetres, LeCalculateurEstSousLaBarreDeTitre)
 
 // A window is shown, loaded and then placed before it is first painted: it
 // is painted once, wherever its load shows or hides controls, in a new frame
-// as in one taken again.
+// as in one taken again; the menu bar, which nothing changed, not at all.
 TEST_F(VieDesFenetres, UneFenetreOuverteSePeintUneFois)
 {
     class Peintures : public QObject {
@@ -194,6 +208,7 @@ TEST_F(VieDesFenetres, UneFenetreOuverteSePeintUneFois)
         QApplication::processEvents();
         qApp->removeEventFilter(&peintures);
         ASSERT_FALSE(peintures.nombre.empty()) << element;
+        EXPECT_EQ(peintures.nombre.count(principale()->menuBar()), 0u) << element;
         for (const auto& [o, n] : peintures.nombre)
             EXPECT_EQ(n, 1) << element << ": " << o->metaObject()->className() << ' '
                             << o->objectName().toStdString();
