@@ -238,6 +238,16 @@ QString CleImage(const QString& ressource, QSize taille)
     return QStringLiteral("%1@%2x%3").arg(ressource).arg(taille.width()).arg(taille.height());
 }
 
+bool EstOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(ligne[x]) != 255) return false;
+    }
+    return true;
+}
+
 // Touches nothing but its own image: it runs on the picture thread.
 QImage DessinerImage(const QString& ressource, QSize taille)
 {
@@ -256,6 +266,9 @@ QImage DessinerImage(const QString& ressource, QSize taille)
             p.drawImage((taille.width() - echelle.width()) / 2, (taille.height() - echelle.height()) / 2, echelle);
         }
     }
+    // Handed over as opaque when it is: the main thread would otherwise
+    // look through every pixel to learn it.
+    if (EstOpaque(dessin)) dessin.reinterpretAsFormat(QImage::Format_RGB32);
     return dessin;
 }
 
