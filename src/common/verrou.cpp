@@ -6,6 +6,10 @@ void Verrouiller(QLineEdit* champ, bool verrouille, std::uint32_t fondVerrouille
 {
     champ->setReadOnly(verrouille);
     champ->setFocusPolicy(verrouille ? Qt::ClickFocus : Qt::StrongFocus);
-    Colorer(champ, QPalette::Base, verrouille ? fondVerrouille : fondOuvert);
-    Colorer(champ, QPalette::Text, 0x000000);
+    // Both colours in one change: every change of palette is sent to the
+    // field and laid out again.
+    QPalette p = champ->palette();
+    p.setColor(QPalette::Base, CouleurVB(verrouille ? fondVerrouille : fondOuvert));
+    p.setColor(QPalette::Text, CouleurVB(0x000000));
+    champ->setPalette(p);
 }
