@@ -17,6 +17,7 @@
 #include <vector>
 #include <cmath>
 
+#include "common/centrages.h"
 #include "common/controles.h"
 #include "common/dessinsvg.h"
 #include "common/twips.h"
@@ -142,11 +143,24 @@ std::vector<QPointer<CadreFeuille>>& cadresLibres()
 
 QWidget* salleDAttente() { return zoneMdi() ? zoneMdi()->window() : nullptr; }
 
+std::map<QString, std::pair<float, float>>& placements()
+{
+    static std::map<QString, std::pair<float, float>> p;
+    return p;
+}
+
 QWidget* barreDeMenus()
 {
     auto* principale = qobject_cast<QMainWindow*>(salleDAttente());
     return principale ? principale->menuWidget() : nullptr;
 }
+
+// A widget's outer size in twips, as the centring takes it.
+struct EnTwips {
+    const QWidget* w;
+    float Width() const { return float(Twips(w->frameGeometry().width())); }
+    float Height() const { return float(Twips(w->frameGeometry().height())); }
+};
 
 void preparerImages(Feuille* f)
 {
@@ -457,6 +471,16 @@ Feuille* Feuilles::feuille(const QString& nom)
     f->m_width = float(Twips(sous->width()));
     f->m_height = float(Twips(sous->height()));
     inst[nom] = f;
+    // Shown where it is going, centred where nothing else is said: a window
+    // moved once shown leaves behind it an area of the workbench to be
+    // painted again.
+    if (auto place = placements().find(nom); place != placements().end()) {
+        f->setTop(place->second.first);
+        f->setLeft(place->second.second);
+        placements().erase(place);
+    } else if (const QWidget* principale = salleDAttente()) {
+        CentrerFeuille(EnTwips{principale}, *f);
+    }
     // A loaded window is visible; it is shown before its load handler runs so
     // that the handler sees its controls as the user will.
     sous->show();
@@ -519,6 +543,10 @@ void Feuilles::oublier(Feuille* f)
     auto it = instances().find(f->m_nom);
     if (it != instances().end() && (it->second == f || !it->second)) instances().erase(it);
 }
+
+void Feuilles::placerAuChargement(const QString& nom, float top, float left) { placements()[nom] = {top, left}; }
+
+void Feuilles::oublierPlacements() { placements().clear(); }
 
 void Feuilles::setZone(QMdiArea* zone) { zoneMdi() = zone; }
 QMdiArea* Feuilles::zone() { return zoneMdi(); }

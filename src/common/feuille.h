@@ -132,6 +132,12 @@ public:
     // Drops it from the registry without deleting it (its frame is closing).
     static void oublier(Feuille* f);
 
+    // Where the window is put when it is next loaded, in twips, before it
+    // shows; without it, a loaded window shows centred. A window moved once
+    // shown leaves an area of the workbench to be painted again.
+    static void placerAuChargement(const QString& nom, float top, float left);
+    static void oublierPlacements();
+
     static void setZone(QMdiArea* zone);
     static QMdiArea* zone();
 };

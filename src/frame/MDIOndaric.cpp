@@ -5,16 +5,20 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "common/centrages.h"
 #include "common/controles.h"
 #include "common/dessinsvg.h"
 #include "common/feuille.h"
+#include "common/pixels.h"
 #include "common/twips.h"
 #include "frame/menus.h"
 
@@ -32,13 +36,32 @@ public:
     explicit ZoneEtabli(QWidget* parent) : QMdiArea(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(viewport());
-        p.fillRect(viewport()->rect(), Fond);
-        if (!m_etabli.isNull()) {
-            p.drawImage(0, 0, m_etabli);
-        } else if (!m_demande) {
+        const qreal ratio = m_etabli.devicePixelRatio();
+        const QRect image = m_etabli.isNull() ? QRect() : QRect(QPoint(0, 0), m_etabli.deviceIndependentSize().toSize());
+        // Only what is to be painted, a few rows at a time, turned to four
+        // bytes a pixel here: the painter would convert the picture pixel by
+        // pixel through its slowest path, and share a larger piece out among
+        // threads that the window then waits for.
+        for (const QRect& r : e->region())
+            for (int y = r.top(); y <= r.bottom(); y += Rangees) {
+                const QRect bande(r.left(), y, r.width(), std::min(Rangees, r.bottom() + 1 - y));
+                const QRect partie = bande & image;
+                for (const QRect& fond : QRegion(bande) - partie) p.fillRect(fond, Fond);
+                if (partie.isEmpty()) continue;
+                const QRect source = QRect(QPointF(QPointF(partie.topLeft()) * ratio).toPoint(),
+                                           QSizeF(QSizeF(partie.size()) * ratio).toSize())
+                                     & m_etabli.rect();
+                if (m_bande.width() < source.width() || m_bande.height() < source.height())
+                    m_bande = QImage(m_etabli.width(), int(std::ceil(Rangees * ratio)) + 1, QImage::Format_RGB32);
+                for (int j = 0; j < source.height(); ++j)
+                    ElargirRgb16(reinterpret_cast<const quint16*>(m_etabli.constScanLine(source.y() + j)) + source.x(),
+                                 reinterpret_cast<QRgb*>(m_bande.scanLine(j)), source.width());
+                p.drawImage(QRectF(partie), m_bande, QRectF(QPointF(0, 0), QSizeF(source.size())));
+            }
+        if (m_etabli.isNull() && !m_demande) {
             m_demande = true;
             QTimer::singleShot(0, this, [this] {
                 rendre();
@@ -66,7 +89,9 @@ private:
         m_etabli.setDevicePixelRatio(ratio);
     }
 
+    static constexpr int Rangees = 16;
     QImage m_etabli;
+    QImage m_bande; // the rows being painted, at four bytes a pixel
     bool m_demande = false;
 };
 
@@ -221,6 +246,18 @@ void MDIOndaric::ouvrir(const ElementMenu& e)
     // (load handler included) when it is not loaded: a step may load it.
     auto W = [&] { return Feuilles::feuille(nomW); };
     auto spires = [] { return Feuilles::feuille(QString::fromUtf8(FenetreSpires)); };
+    // The windows are loaded where the item puts them rather than moved
+    // there once shown.
+    std::optional<float> haut, gauche, spiresHaut, spiresGauche;
+    for (const Etape& pas : e.etapes) {
+        if (pas.pas == Pas::Haut) haut = pas.valeur;
+        if (pas.pas == Pas::Gauche) gauche = pas.valeur;
+        if (pas.pas == Pas::SpiresHaut) spiresHaut = pas.valeur;
+        if (pas.pas == Pas::SpiresGauche) spiresGauche = pas.valeur;
+    }
+    if (haut && gauche) Feuilles::placerAuChargement(nomW, *haut, *gauche);
+    if (spiresHaut && spiresGauche)
+        Feuilles::placerAuChargement(QString::fromUtf8(FenetreSpires), *spiresHaut, *spiresGauche);
     for (const Etape& pas : e.etapes) {
         switch (pas.pas) {
         case Pas::Montrer:
@@ -271,4 +308,5 @@ void MDIOndaric::ouvrir(const ElementMenu& e)
             break;
         }
     }
+    Feuilles::oublierPlacements();
 }

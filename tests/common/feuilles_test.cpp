@@ -214,3 +214,30 @@ TEST_F(VieDesFenetres, UneFenetreOuverteSePeintUneFois)
                             << o->objectName().toStdString();
     }
 }
+
+// A window is loaded where its menu item puts it, or centred, rather than
+// moved there once shown: a move leaves an area of the workbench to paint.
+TEST_F(VieDesFenetres, UneFenetreSeMontreLaOuSonMenuLaMet)
+{
+    struct Deplacements : QObject {
+        QStringList vus;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Move && qobject_cast<QMdiSubWindow*>(o) && static_cast<QWidget*>(o)->isVisible())
+                vus << static_cast<QMdiSubWindow*>(o)->widget()->objectName();
+            return false;
+        }
+    } deplacements;
+    for (const char* element : {"menuFiltrePasseBas", "mnuCalcTransfo"}) {
+        deplacements.vus.clear();
+        qApp->installEventFilter(&deplacements);
+        menu(element);
+        qApp->removeEventFilter(&deplacements);
+        EXPECT_EQ(deplacements.vus, QStringList()) << element;
+    }
+    // Where the low-pass item puts its coil window, in twips.
+    menu("menuFiltrePasseBas");
+    EXPECT_FLOAT_EQ(fenetre("CalculNombreSpires")->Top(), 7000);
+    EXPECT_FLOAT_EQ(fenetre("CalculNombreSpires")->Left(), 8000);
+    EXPECT_FLOAT_EQ(fenetre("FiltrePasseBas")->Top(), 2000);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Pixels of one format turned into another, faster than the painter's
+// general path for the pictures the program keeps.
+
+#include <QRgb>
+#include <QtGlobal>
+
+// Five, six and five bits a pixel widened to eight each by repeating their
+// high bits, as the painter widens them; opaque.
+void ElargirRgb16(const quint16* de, QRgb* vers, int n);
