@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "common/dessinsvg.h"
+#include "common/pixels.h"
 #include "common/lettres.h"
 #include "common/nombres.h"
 #include "common/twips.h"
@@ -236,16 +237,6 @@ namespace {
 QString CleImage(const QString& ressource, QSize taille)
 {
     return QStringLiteral("%1@%2x%3").arg(ressource).arg(taille.width()).arg(taille.height());
-}
-
-bool EstOpaque(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(ligne[x]) != 255) return false;
-    }
-    return true;
 }
 
 // Touches nothing but its own image: it runs on the picture thread.

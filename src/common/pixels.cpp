@@ -23,3 +23,13 @@ void ElargirRgb16(const quint16* de, QRgb* vers, int n)
     static const Tables t;
     for (int i = 0; i < n; ++i) vers[i] = t.haut[de[i] >> 8] | t.bas[de[i] & 0xff];
 }
+
+bool EstOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(ligne[x]) != 255) return false;
+    }
+    return true;
+}

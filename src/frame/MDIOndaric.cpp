@@ -39,28 +39,11 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QPainter p(viewport());
-        const qreal ratio = m_etabli.devicePixelRatio();
-        const QRect image = m_etabli.isNull() ? QRect() : QRect(QPoint(0, 0), m_etabli.deviceIndependentSize().toSize());
-        // Only what is to be painted, a few rows at a time, turned to four
-        // bytes a pixel here: the painter would convert the picture pixel by
-        // pixel through its slowest path, and share a larger piece out among
-        // threads that the window then waits for.
+        // Only what is to be painted, a few rows at a time: a larger piece
+        // is shared out among threads that the window then waits for.
         for (const QRect& r : e->region())
-            for (int y = r.top(); y <= r.bottom(); y += Rangees) {
-                const QRect bande(r.left(), y, r.width(), std::min(Rangees, r.bottom() + 1 - y));
-                const QRect partie = bande & image;
-                for (const QRect& fond : QRegion(bande) - partie) p.fillRect(fond, Fond);
-                if (partie.isEmpty()) continue;
-                const QRect source = QRect(QPointF(QPointF(partie.topLeft()) * ratio).toPoint(),
-                                           QSizeF(QSizeF(partie.size()) * ratio).toSize())
-                                     & m_etabli.rect();
-                if (m_bande.width() < source.width() || m_bande.height() < source.height())
-                    m_bande = QImage(m_etabli.width(), int(std::ceil(Rangees * ratio)) + 1, QImage::Format_RGB32);
-                for (int j = 0; j < source.height(); ++j)
-                    ElargirRgb16(reinterpret_cast<const quint16*>(m_etabli.constScanLine(source.y() + j)) + source.x(),
-                                 reinterpret_cast<QRgb*>(m_bande.scanLine(j)), source.width());
-                p.drawImage(QRectF(partie), m_bande, QRectF(QPointF(0, 0), QSizeF(source.size())));
-            }
+            for (int y = r.top(); y <= r.bottom(); y += Rangees)
+                peindre(p, QRect(r.left(), y, r.width(), std::min(Rangees, r.bottom() + 1 - y)));
         if (m_etabli.isNull() && !m_demande) {
             m_demande = true;
             QTimer::singleShot(0, this, [this] {
@@ -72,6 +55,27 @@ protected:
     }
 
 private:
+    // The picture where it lies, turned to four bytes a pixel here: the
+    // painter would convert it through its slowest path. The workspace
+    // colour beyond it.
+    void peindre(QPainter& p, const QRect& bande)
+    {
+        const qreal ratio = m_etabli.devicePixelRatio();
+        const QRect image = m_etabli.isNull() ? QRect() : QRect(QPoint(0, 0), m_etabli.deviceIndependentSize().toSize());
+        const QRect partie = bande & image;
+        for (const QRect& fond : QRegion(bande) - partie) p.fillRect(fond, Fond);
+        if (partie.isEmpty()) return;
+        const QRect source = QRect(QPointF(QPointF(partie.topLeft()) * ratio).toPoint(),
+                                   QSizeF(QSizeF(partie.size()) * ratio).toSize())
+                             & m_etabli.rect();
+        if (m_bande.width() < source.width() || m_bande.height() < source.height())
+            m_bande = QImage(m_etabli.width(), int(std::ceil(Rangees * ratio)) + 1, QImage::Format_RGB32);
+        for (int j = 0; j < source.height(); ++j)
+            ElargirRgb16(reinterpret_cast<const quint16*>(m_etabli.constScanLine(source.y() + j)) + source.x(),
+                         reinterpret_cast<QRgb*>(m_bande.scanLine(j)), source.width());
+        p.drawImage(QRectF(partie), m_bande, QRectF(QPointF(0, 0), QSizeF(source.size())));
+    }
+
     void rendre()
     {
         const qreal ratio = viewport()->devicePixelRatioF();
