@@ -19,3 +19,12 @@ TEST(Pixels, ChaqueCouleurSurDeuxOctetsSElargitCommeLeFaitLePeintre)
                      reinterpret_cast<QRgb*>(obtenu.scanLine(y)), 256);
     EXPECT_EQ(obtenu, attendu);
 }
+
+TEST(Pixels, UneImageEstOpaqueSiAucunPointNeLaisseVoirAuTravers)
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    EXPECT_TRUE(EstOpaque(image));
+    image.setPixel(39, 29, qRgba(0, 0, 0, 254));
+    EXPECT_FALSE(EstOpaque(image));
+}
