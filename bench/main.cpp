@@ -51,7 +51,7 @@ void PeindreTout()
 void DemarrerProgramme(MDIOndaric& principale)
 {
     QApplication::setApplicationName(QStringLiteral("Ondaric"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(IconeDuProgramme)));
     principale.MDIForm_Load();
     principale.show();
     Peindre();

@@ -162,6 +162,30 @@ struct EnTwips {
     float Height() const { return float(Twips(w->frameGeometry().height())); }
 };
 
+// Drawn once at the title bar's size: an icon made from the file would read
+// the drawing twice, once to check it and once to draw it, and again
+// whenever its drawings are dropped from the cache.
+QIcon IconeDessinee(const QString& ressource, const QWidget* w)
+{
+    static std::map<QString, QIcon> icones;
+    auto it = icones.find(ressource);
+    if (it == icones.end()) {
+        const qreal ratio = qApp->devicePixelRatio();
+        const int cote = w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
+        QPixmap image(QSize(cote, cote) * ratio);
+        image.fill(Qt::transparent);
+        bool lue = false;
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            lue = DessinerSvg(p, ressource, QRectF(image.rect()));
+        }
+        image.setDevicePixelRatio(ratio);
+        it = icones.emplace(ressource, lue ? QIcon(image) : QIcon()).first;
+    }
+    return it->second;
+}
+
 void preparerImages(Feuille* f)
 {
     for (Image* i : f->findChildren<Image*>())
@@ -256,28 +280,7 @@ void Feuille::setCaption(const QString& texte)
 
 QString Feuille::Caption() const { return m_caption; }
 
-void Feuille::setIcone(const QString& ressource)
-{
-    // Drawn once at the title bar's size: an icon made from the file would
-    // read the drawing twice, once to check it and once to draw it.
-    static std::map<QString, QIcon> icones;
-    auto it = icones.find(ressource);
-    if (it == icones.end()) {
-        const qreal ratio = qApp->devicePixelRatio();
-        const int cote = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-        QPixmap image(QSize(cote, cote) * ratio);
-        image.fill(Qt::transparent);
-        bool lue = false;
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            lue = DessinerSvg(p, ressource, QRectF(image.rect()));
-        }
-        image.setDevicePixelRatio(ratio);
-        it = icones.emplace(ressource, lue ? QIcon(image) : QIcon()).first;
-    }
-    setWindowIcon(it->second);
-}
+void Feuille::setIcone(const QString& ressource) { setWindowIcon(IconeDessinee(ressource, this)); }
 
 // The frame lays its title bar out again at every move, resize and child
 // event, eliding the title each time: while the window is built and loaded
@@ -455,8 +458,7 @@ Feuille* Feuilles::feuille(const QString& nom)
     // A window without an icon of its own shows the program's, whatever the
     // frame showed before.
     const QIcon icone = f->testAttribute(Qt::WA_SetWindowIcon) ? f->windowIcon()
-                        : zoneMdi()                            ? zoneMdi()->windowIcon()
-                                                               : QApplication::windowIcon();
+                                                               : IconeDessinee(QString::fromUtf8(IconeDuProgramme), sous);
     sous->setWidget(f);
     if (!icone.isNull()) sous->setWindowIcon(icone);
     if (QMdiArea* z = zoneMdi()) z->addSubWindow(sous);

@@ -111,6 +111,9 @@ private:
 // is "TxtSpires(0)".
 QString NomIndice(const QString& nom, int i);
 
+// The program's icon, which a window without one of its own shows.
+inline constexpr char IconeDuProgramme[] = ":/pictures/ondaric.svg";
+
 // The one instance of each window class, reached by its class name.
 class Feuilles {
 public:

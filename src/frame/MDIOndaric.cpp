@@ -107,7 +107,7 @@ MDIOndaric::MDIOndaric(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIOndaric"));
     setWindowTitle(QStringLiteral("Velmor  : Tessaly"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    setWindowIcon(QIcon(QString::fromUtf8(IconeDuProgramme)));
     m_zone = new ZoneEtabli(this);
     m_zone->setObjectName(QStringLiteral("ZoneMDI"));
     // A calculator that does not fit in the client area (a small screen)

@@ -3,6 +3,8 @@
 // its close box, loaded afresh on the next reference.
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -128,7 +130,10 @@ TEST_F(VieDesFenetres, UnCadreReprisSeMontreCommeUnNeuf)
     ASSERT_EQ(transfo->cadreMdi(), cadre.data()) << "the frame was not taken again";
     EXPECT_EQ(cadre->widget(), transfo);
     EXPECT_EQ(cadre->windowTitle(), transfo->Caption());
-    EXPECT_EQ(cadre->windowIcon().cacheKey(), Feuilles::zone()->windowIcon().cacheKey());
+    // The program's icon, drawn once at the title bar's size.
+    const QSize taille(16, 16);
+    EXPECT_EQ(cadre->windowIcon().pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32),
+              QIcon(QString::fromUtf8(IconeDuProgramme)).pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(Feuilles::zone()->subWindowList(), QList<QMdiSubWindow*>{cadre.data()});
     EXPECT_EQ(Feuilles::zone()->activeSubWindow(), cadre.data());
     EXPECT_EQ(cadre->size(), transfo->size() + (cadre->size() - cadre->widget()->size()));
