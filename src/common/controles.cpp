@@ -3,19 +3,29 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "common/dessinsvg.h"
 #include "common/pixels.h"
@@ -33,12 +43,186 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// What numbers and their units are written with; not the f, which fonts
+// join to the letters after it.
+constexpr char16_t LettresSimples[] = u" +-.,0123456789Eabcdeghijklmnopqrstuvwxyzµ°Ω";
+constexpr int NombreDeLettres = int(std::size(LettresSimples)) - 1;
+// The letters of numbers come first.
+constexpr int LettresDeNombres = 16;
+
+} // namespace
+
+// The glyphs of the simple letters in one font with their advances, and
+// what the shaper was found to do with the pairs of them met so far. A text
+// of those letters whose pairs the shaper merely puts side by side (none
+// kerned or joined) is placed and centred here exactly as a line edit does,
+// without the shaper, which cost more than drawing the text.
+struct LettresDePolice {
+    enum Paire : char { Inconnue, Simple, AEviter };
+    QFont police;
+    QRawFont brute;
+    std::array<quint32, NombreDeLettres> glyphes{};
+    std::array<qreal, NombreDeLettres> avances{};
+    // What a line ending on the letter adds to its width, the part of the
+    // letter past its advance; unknown until a line ends on it.
+    std::array<std::optional<qreal>, NombreDeLettres> depassements{};
+    std::array<Paire, NombreDeLettres * NombreDeLettres> paires{};
+    qreal ascent = 0;
+    bool utilisables = false;
+
+    bool simple(int avant, int apres);
+    qreal depassement(int lettre);
+    bool cote(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres) const;
+    static QString essai(int avant, int apres);
+};
+
+namespace {
+
+int RangDeLettre(QChar c)
+{
+    for (int i = 0; i < NombreDeLettres; ++i)
+        if (LettresSimples[i] == c.unicode()) return i;
+    return -1;
+}
+
+// The text laid out on one line, as a line edit does.
+struct MiseEnLigne {
+    QTextLayout mise;
+    QTextLine ligne;
+    MiseEnLigne(const QString& texte, const QFont& police) : mise(texte, police)
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        mise.setTextOption(option);
+        mise.setCacheEnabled(true);
+        mise.beginLayout();
+        ligne = mise.createLine();
+        mise.endLayout();
+    }
+    // Where each glyph stands and which it is, one glyph a letter.
+    std::vector<std::pair<qreal, quint32>> glyphes() const
+    {
+        std::vector<std::pair<qreal, quint32>> g;
+        for (const QGlyphRun& run : mise.glyphRuns()) {
+            const QList<quint32> indices = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype i = 0; i < indices.size(); ++i) g.emplace_back(places[i].x(), indices[i]);
+        }
+        std::sort(g.begin(), g.end());
+        return g;
+    }
+};
+
+LettresDePolice Examiner(const QFont& police)
+{
+    LettresDePolice l;
+    l.police = police;
+    const QString lettres = QStringView(LettresSimples).toString();
+    const QFontMetrics fm(police);
+    if (police.underline() || police.overline() || police.strikeOut() || police.letterSpacing() != 0
+        || police.wordSpacing() != 0 || police.capitalization() != QFont::MixedCase
+        || fm.boundingRect(lettres).height() > fm.height())
+        return l;
+    l.brute = QRawFont::fromFont(police);
+    if (!l.brute.isValid()) return l;
+    const QList<quint32> glyphes = l.brute.glyphIndexesForString(lettres);
+    if (glyphes.size() != NombreDeLettres || glyphes.contains(0u)) return l;
+    const QList<QPointF> avances = l.brute.advancesForGlyphIndexes(glyphes);
+    for (int i = 0; i < NombreDeLettres; ++i) {
+        l.glyphes[size_t(i)] = glyphes[i];
+        l.avances[size_t(i)] = avances[i].x();
+    }
+    l.ascent = QFontMetricsF(police).ascent();
+    l.utilisables = qRound(l.ascent) == fm.ascent();
+    return l;
+}
+
+LettresDePolice& LettresPour(const QFont& police)
+{
+    // Fields keep a pointer to theirs: the map must not move them. Kept to
+    // the end: its fonts must not be let go after the application's.
+    static auto* connues = new std::unordered_map<QString, LettresDePolice>;
+    const QString cle = police.key();
+    auto trouvee = connues->find(cle);
+    if (trouvee == connues->end()) trouvee = connues->emplace(cle, Examiner(police)).first;
+    return trouvee->second;
+}
+
+} // namespace
+
+// Whether the shaper put the glyphs of the pair found at i and i + 1 side
+// by side, each the letter's own.
+bool LettresDePolice::cote(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres) const
+{
+    return g[i].second == glyphes[size_t(avant)] && g[i + 1].second == glyphes[size_t(apres)]
+        && g[i + 1].first - g[i].first == avances[size_t(avant)];
+}
+
+// A pair is looked at once, after a blank and between digits, as in a
+// number: the shaper may treat a pair otherwise by what stands around it.
+QString LettresDePolice::essai(int avant, int apres)
+{
+    const QChar a(LettresSimples[avant]), b(LettresSimples[apres]);
+    return QString(a) + b + u' ' + u'0' + a + b + u'0' + u' ';
+}
+
+bool LettresDePolice::simple(int avant, int apres)
+{
+    Paire& p = paires[size_t(avant * NombreDeLettres + apres)];
+    if (p == Inconnue) {
+        const auto g = MiseEnLigne(essai(avant, apres), police).glyphes();
+        p = g.size() == 8 && cote(g, 0, avant, apres) && cote(g, 4, avant, apres) ? Simple : AEviter;
+    }
+    return p == Simple;
+}
+
+namespace {
+
+// Looks at every pair of the letters of numbers in the font beforehand, all
+// in one line: one at a time, the shaper's setting up cost three times more.
+void PreparerLesNombres(const QFont& police)
+{
+    LettresDePolice& l = LettresPour(police);
+    if (!l.utilisables) return;
+    QString essais;
+    for (int a = 0; a < LettresDeNombres; ++a)
+        for (int b = 0; b < LettresDeNombres; ++b) essais += LettresDePolice::essai(a, b);
+    const auto g = MiseEnLigne(essais, police).glyphes();
+    // A glyph short: some letters were joined; each pair is then looked at
+    // alone when a field first shows it.
+    if (qsizetype(g.size()) != essais.size()) return;
+    size_t i = 0;
+    for (int a = 0; a < LettresDeNombres; ++a)
+        for (int b = 0; b < LettresDeNombres; ++b, i += 8)
+            l.paires[size_t(a * NombreDeLettres + b)] =
+                l.cote(g, i, a, b) && l.cote(g, i + 4, a, b) ? LettresDePolice::Simple : LettresDePolice::AEviter;
+}
+
+} // namespace
+
+qreal LettresDePolice::depassement(int lettre)
+{
+    std::optional<qreal>& d = depassements[size_t(lettre)];
+    if (!d) d = MiseEnLigne(QString(QChar(LettresSimples[lettre])), police).ligne.naturalTextWidth()
+              - avances[size_t(lettre)];
+    return *d;
+}
+
 void ChampTexte::paintEvent(QPaintEvent* e)
 {
+    if (peindreSansCurseur()) return;
     QLineEdit::paintEvent(e);
-    // Four filled edges: a stroked rectangle takes the painter's slow path,
-    // and every result field is repainted at each keystroke.
     QPainter p(this);
+    bordure(p);
+}
+
+// Four filled edges: a stroked rectangle takes the painter's slow path, and
+// every result field is repainted at each keystroke.
+void ChampTexte::bordure(QPainter& p) const
+{
     const QPalette& pal = palette();
     const QColor bord = hasFocus() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).darker(150);
     const int l = width(), h = height();
@@ -46,6 +230,80 @@ void ChampTexte::paintEvent(QPaintEvent* e)
     p.fillRect(0, h - 1, l, 1, bord);
     p.fillRect(0, 1, 1, h - 2, bord);
     p.fillRect(l - 1, 1, 1, h - 2, bord);
+}
+
+// A field with no cursor, no selection and a text that fits is drawn here,
+// its text where the line edit puts it, in one painter. The line edit lays
+// its text out a second time at each paint to centre it, which cost more
+// than drawing it; the border then took a second painter.
+bool ChampTexte::peindreSansCurseur()
+{
+    if (hasFocus() || hasSelectedText() || echoMode() != Normal || !placeholderText().isEmpty()
+        || !inputMask().isEmpty() || isClearButtonEnabled() || !actions().isEmpty()
+        || layoutDirection() != Qt::LeftToRight)
+        return false;
+    const QFont police = font();
+    if (!m_lettres || !(police == m_policeVue)) {
+        m_policeVue = police;
+        m_lettres = &LettresPour(police);
+    }
+    LettresDePolice& l = *m_lettres;
+    if (!l.utilisables) return false;
+    const QString texte = text();
+    QList<quint32> glyphes;
+    QList<QPointF> places;
+    glyphes.reserve(texte.size());
+    places.reserve(texte.size());
+    qreal avance = 0;
+    int avant = -1;
+    for (const QChar c : texte) {
+        const int i = RangDeLettre(c);
+        if (i < 0 || (avant >= 0 && !l.simple(avant, i))) return false;
+        if (c != u' ') {
+            glyphes.append(l.glyphes[size_t(i)]);
+            places.append(QPointF(avance, 0));
+        }
+        avance += l.avances[size_t(i)];
+        avant = i;
+    }
+
+    QStyleOptionFrame cadre;
+    initStyleOption(&cadre);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &cadre, this).marginsRemoved(textMargins());
+    const QFontMetrics fm(police);
+    // The line edit's own margins around its line.
+    constexpr int MargeX = 2, MargeY = 1;
+    const Qt::Alignment sens = QStyle::visualAlignment(layoutDirection(), alignment());
+    int y;
+    switch (sens & Qt::AlignVertical_Mask) {
+    case Qt::AlignBottom: y = r.y() + r.height() - fm.height() - MargeY; break;
+    case Qt::AlignTop: y = r.y() + MargeY; break;
+    default: y = r.y() + (r.height() - fm.height() + 1) / 2; break;
+    }
+    const QRect ligne(r.x() + MargeX, y, r.width() - 2 * MargeX, fm.height());
+    const int largeur = qRound(avance + (avant >= 0 ? l.depassement(avant) : 0)) + 1;
+    // A text too long is scrolled to its cursor: the line edit knows where.
+    if (largeur > ligne.width()) return false;
+    int decalage;
+    switch (sens & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
+    case Qt::AlignRight: decalage = largeur - ligne.width() + 1; break;
+    case Qt::AlignHCenter: decalage = (largeur - ligne.width()) / 2; break;
+    default: decalage = 0; break;
+    }
+
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.brush(QPalette::Base));
+    bordure(p);
+    if (glyphes.isEmpty()) return true;
+    p.setClipRect(r);
+    p.setPen(pal.color(QPalette::Text));
+    QGlyphRun run;
+    run.setRawFont(l.brute);
+    run.setGlyphIndexes(glyphes);
+    run.setPositions(places);
+    p.drawGlyphRun(QPointF(ligne.x() - decalage, ligne.y() + l.ascent), run);
+    return true;
 }
 
 Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)
@@ -168,8 +426,87 @@ void Liste::Clear()
     if (avant >= 0) emit Click();
 }
 
+namespace {
+
+// The style's scroll bar, put together from two pieces it drew before: the
+// bar without its slider, and the slider alone. Drawn whole, the style's
+// bar cost as much as eight result fields, and a value written by code
+// repaints it at each keystroke that moves it.
+class StyleDesBarres : public QProxyStyle {
+public:
+    // A style of its own underneath: the application's, shared by every
+    // other widget, must not route its drawing through this one.
+    StyleDesBarres() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override
+    {
+        const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        // A pressed part may be drawn with the slider's place in it: it is
+        // drawn whole, as it lasts only while the mouse holds it.
+        if (cc != CC_ScrollBar || !barre || (barre->state & State_Sunken) || o->rect.isEmpty()) {
+            QProxyStyle::drawComplexControl(cc, o, p, w);
+            return;
+        }
+        QStyleOptionSlider fond(*barre);
+        fond.subControls &= ~SC_ScrollBarSlider;
+        p->drawPixmap(o->rect.topLeft(), piece(fond, o->rect, w, p));
+        if (!(barre->subControls & SC_ScrollBarSlider)) return;
+        // The style draws the slider's outline over the groove around it,
+        // and the arrows over the slider.
+        const QRect curseur = subControlRect(CC_ScrollBar, barre, SC_ScrollBarSlider, w).adjusted(-2, -2, 2, 2)
+                            & subControlRect(CC_ScrollBar, barre, SC_ScrollBarGroove, w);
+        if (curseur.isEmpty()) return;
+        QStyleOptionSlider seul(*barre);
+        seul.subControls = SC_ScrollBarSlider;
+        p->drawPixmap(curseur.topLeft(), piece(seul, curseur, w, p));
+    }
+
+private:
+    // The part of the bar that the option draws, within the rectangle.
+    QPixmap piece(const QStyleOptionSlider& o, const QRect& r, const QWidget* w, QPainter* p) const
+    {
+        const qreal ratio = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        // Everything the style may draw differently, but the slider's place.
+        const int bouts = int(o.minimum == o.maximum) | int(o.sliderValue == o.minimum) << 1
+                        | int(o.sliderValue == o.maximum) << 2 | int(o.upsideDown) << 3;
+        // Each number is written as four 16-bit units: writing them as
+        // digits cost more than drawing the two pieces from the cache.
+        QString cle = QStringLiteral("barre/");
+        for (const qint64 n : {qint64(o.orientation), qint64(r.width()), qint64(r.height()), qint64(o.state),
+                               qint64(o.subControls), qint64(o.activeSubControls), qint64(o.direction),
+                               qint64(bouts), qint64(o.palette.cacheKey()), qint64(ratio * 100)})
+            for (int i = 0; i < 4; ++i) cle += QChar(char16_t(quint64(n) >> (16 * i)));
+        QPixmap dessin;
+        if (QPixmapCache::find(cle, &dessin)) return dessin;
+        dessin = QPixmap(r.size() * ratio);
+        dessin.setDevicePixelRatio(ratio);
+        dessin.fill(Qt::transparent);
+        {
+            QPainter q(&dessin);
+            q.translate(-r.topLeft());
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &o, &q, w);
+        }
+        QPixmapCache::insert(cle, dessin);
+        return dessin;
+    }
+};
+
+QStyle* StyleDesBarresPartage()
+{
+    static QPointer<StyleDesBarres> style;
+    if (!style) {
+        style = new StyleDesBarres;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 BarreDefilement::BarreDefilement(Qt::Orientation sens, QWidget* parent) : QScrollBar(sens, parent)
 {
+    setStyle(StyleDesBarresPartage());
     QScrollBar::setRange(0, 32767);
     connect(this, &QScrollBar::valueChanged, this, [this](int) {
         if (!m_interne) emit Change();
@@ -396,6 +733,11 @@ void Prechauffer()
     for (const TaillePolice& t : PolicesUsuelles)
         QFontMetricsF(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille))
             .horizontalAdvance(QStringLiteral("0"));
+    // Every pair of the letters of numbers, in the fonts of the fields: a
+    // window's first numbers are then drawn without the shaper too.
+    for (const TaillePolice& t : PolicesUsuelles)
+        if (t.famille == Famille::Interface && t.points < 10)
+            PreparerLesNombres(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille));
     // One control of each kind, drawn into an image: its code and the
     // style's pieces are then ready, and so are the letters most labels use,
     // in every size and weight the windows use.

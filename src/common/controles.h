@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <cstdint>
 
+struct LettresDePolice;
+
 // A text field, input or result, drawn flat: a plain border (the focus
 // colour while it has the focus) around its background. The style's
 // rounded, shaded frame cost several times the text itself at every
@@ -20,6 +22,12 @@ public:
     explicit ChampTexte(QWidget* parent = nullptr);
 protected:
     void paintEvent(QPaintEvent* e) override;
+private:
+    bool peindreSansCurseur();
+    void bordure(QPainter& p) const;
+    // The last font looked at, and its letters of numbers.
+    QFont m_policeVue;
+    LettresDePolice* m_lettres = nullptr;
 };
 
 // Option button: Click runs when it becomes selected, by the user or by
