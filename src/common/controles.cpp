@@ -769,12 +769,16 @@ void Prechauffer()
     QImage image(banc.size(), QImage::Format_ARGB32_Premultiplied);
     banc.render(&image);
     // A letter is kept drawn at each quarter of a pixel it falls on; a
-    // label puts each letter on one of them only: they are drawn on all four.
+    // label puts each letter on one of them only: they are drawn on all four
+    // in the sizes of fields and labels. The large letters of the titles, a
+    // few a window, are left until met: kept at all four, they took a fifth
+    // of a megabyte.
     {
         QPainter p(&image);
         for (const TaillePolice& t : PolicesUsuelles) {
             p.setFont(PoliceDe(QGuiApplication::font(), t.points, t.gras, t.famille));
-            for (int quart = 1; quart < 4; ++quart) p.drawText(QPointF(quart / 4.0, 20), lettres);
+            if (t.points < 10)
+                for (int quart = 1; quart < 4; ++quart) p.drawText(QPointF(quart / 4.0, 20), lettres);
         }
     }
     // The files of the fonts most pictures write in: the coils' formulas,

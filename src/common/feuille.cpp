@@ -171,7 +171,8 @@ QIcon IconeDessinee(const QString& ressource, const QWidget* w)
     auto it = icones.find(ressource);
     if (it == icones.end()) {
         const qreal ratio = qApp->devicePixelRatio();
-        const int cote = w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
+        const QStyle* style = w ? w->style() : QApplication::style();
+        const int cote = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
         QPixmap image(QSize(cote, cote) * ratio);
         image.fill(Qt::transparent);
         bool lue = false;
@@ -227,6 +228,20 @@ bool garderCadre(QMdiSubWindow* s, Feuille* f)
 // once the user has moved or resized it, the pixels tell.
 float enTwips(float stocke, int pixels) { return Px(stocke) == pixels ? stocke : float(Twips(pixels)); }
 } // namespace
+
+void PreparerIconeDuProgramme() { IconeDessinee(QString::fromUtf8(IconeDuProgramme), nullptr); }
+
+void PreparerCadres()
+{
+    QWidget* salle = salleDAttente();
+    if (!salle) return;
+    while (cadresLibres().size() < CadresGardes) {
+        auto* c = new CadreFeuille;
+        c->setParent(salle);
+        c->hide();
+        cadresLibres().push_back(c);
+    }
+}
 
 Feuille::Feuille(const QString& nom) : m_nom(nom)
 {

@@ -113,6 +113,10 @@ QString NomIndice(const QString& nom, int i);
 
 // The program's icon, which a window without one of its own shows.
 inline constexpr char IconeDuProgramme[] = ":/pictures/ondaric.svg";
+// Draws it at the title bars' size, for the first window opened.
+void PreparerIconeDuProgramme();
+// Makes the frames ready that the first windows opened take.
+void PreparerCadres();
 
 // The one instance of each window class, reached by its class name.
 class Feuilles {

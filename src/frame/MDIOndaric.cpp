@@ -1,5 +1,8 @@
 #include "frame/MDIOndaric.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QAction>
 #include <QImage>
 #include <QApplication>
@@ -49,7 +52,16 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 rendre();
                 viewport()->update();
-                QTimer::singleShot(0, this, [] { Prechauffer(); });
+                QTimer::singleShot(0, this, [] {
+                    Prechauffer();
+                    PreparerIconeDuProgramme();
+                    PreparerCadres();
+#ifdef __GLIBC__
+                    // The start-up drew and let go of large pictures on two
+                    // threads: the pages they leave free go back to the system.
+                    malloc_trim(0);
+#endif
+                });
             });
         }
     }

@@ -140,6 +140,33 @@ TEST_F(VieDesFenetres, UnCadreReprisSeMontreCommeUnNeuf)
     EXPECT_FALSE(fenetre("AntennesTrappesCoaxiales"));
 }
 
+TEST_F(VieDesFenetres, LesPremieresFenetresPrennentLesCadresPrepares)
+{
+    // Made while the program is idle, two frames wait hidden outside the
+    // client area; the low-pass filter and its coil window take them and
+    // show as in frames of their own.
+    PreparerCadres();
+    const QList<QMdiSubWindow*> prepares = principale()->findChildren<QMdiSubWindow*>();
+    ASSERT_EQ(prepares.size(), 2);
+    for (QMdiSubWindow* c : prepares) {
+        EXPECT_TRUE(c->isHidden());
+        EXPECT_EQ(c->mdiArea(), nullptr);
+    }
+    EXPECT_TRUE(Feuilles::zone()->subWindowList().isEmpty());
+    menu("menuFiltrePasseBas");
+    Feuille* filtre = fenetre("FiltrePasseBas");
+    Feuille* spires = fenetre("CalculNombreSpires");
+    ASSERT_TRUE(filtre && spires);
+    EXPECT_TRUE(prepares.contains(filtre->cadreMdi()));
+    EXPECT_TRUE(prepares.contains(spires->cadreMdi()));
+    EXPECT_EQ(Feuilles::zone()->subWindowList().size(), 2);
+    for (Feuille* f : {filtre, spires}) {
+        EXPECT_FALSE(f->cadreMdi()->isHidden());
+        EXPECT_EQ(f->cadreMdi()->windowTitle(), f->Caption());
+        EXPECT_FALSE(f->cadreMdi()->windowIcon().isNull());
+    }
+}
+
 TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
 {
     menu("mnuCalcTransfo");
