@@ -56,9 +56,9 @@ constexpr int LettresDeNombres = 16;
 
 // The glyphs of the simple letters in one font with their advances, and
 // what the shaper was found to do with the pairs of them met so far. A text
-// of those letters whose pairs the shaper merely puts side by side (none
-// kerned or joined) is placed and centred here exactly as a line edit does,
-// without the shaper, which cost more than drawing the text.
+// of those letters whose pairs the shaper places alike wherever they stand,
+// kerned or not but never joined, is placed and centred here exactly as a
+// line edit does, without the shaper, which cost more than drawing it.
 struct LettresDePolice {
     enum Paire : char { Inconnue, Simple, AEviter };
     QFont police;
@@ -69,12 +69,14 @@ struct LettresDePolice {
     // letter past its advance; unknown until a line ends on it.
     std::array<std::optional<qreal>, NombreDeLettres> depassements{};
     std::array<Paire, NombreDeLettres * NombreDeLettres> paires{};
+    // From a letter to the next one, kerning included, for a simple pair.
+    std::array<qreal, NombreDeLettres * NombreDeLettres> ecarts{};
     qreal ascent = 0;
     bool utilisables = false;
 
-    bool simple(int avant, int apres);
+    std::optional<qreal> ecart(int avant, int apres);
     qreal depassement(int lettre);
-    bool cote(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres) const;
+    void noter(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres);
     static QString essai(int avant, int apres);
 };
 
@@ -153,12 +155,19 @@ LettresDePolice& LettresPour(const QFont& police)
 
 } // namespace
 
-// Whether the shaper put the glyphs of the pair found at i and i + 1 side
-// by side, each the letter's own.
-bool LettresDePolice::cote(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres) const
+// Notes what the shaper made of the pair's trial, whose glyphs start at i:
+// a simple pair when both times it drew the letters' own glyphs, the second
+// as far from the first.
+void LettresDePolice::noter(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres)
 {
-    return g[i].second == glyphes[size_t(avant)] && g[i + 1].second == glyphes[size_t(apres)]
-        && g[i + 1].first - g[i].first == avances[size_t(avant)];
+    const size_t n = size_t(avant * NombreDeLettres + apres);
+    const auto propres = [&](size_t j) {
+        return g[j].second == glyphes[size_t(avant)] && g[j + 1].second == glyphes[size_t(apres)];
+    };
+    const qreal e = g[i + 1].first - g[i].first;
+    const bool simple = propres(i) && propres(i + 4) && g[i + 5].first - g[i + 4].first == e;
+    paires[n] = simple ? Simple : AEviter;
+    ecarts[n] = e;
 }
 
 // A pair is looked at once, after a blank and between digits, as in a
@@ -169,14 +178,18 @@ QString LettresDePolice::essai(int avant, int apres)
     return QString(a) + b + u' ' + u'0' + a + b + u'0' + u' ';
 }
 
-bool LettresDePolice::simple(int avant, int apres)
+std::optional<qreal> LettresDePolice::ecart(int avant, int apres)
 {
-    Paire& p = paires[size_t(avant * NombreDeLettres + apres)];
-    if (p == Inconnue) {
+    const size_t n = size_t(avant * NombreDeLettres + apres);
+    if (paires[n] == Inconnue) {
         const auto g = MiseEnLigne(essai(avant, apres), police).glyphes();
-        p = g.size() == 8 && cote(g, 0, avant, apres) && cote(g, 4, avant, apres) ? Simple : AEviter;
+        if (g.size() == 8)
+            noter(g, 0, avant, apres);
+        else
+            paires[n] = AEviter;
     }
-    return p == Simple;
+    if (paires[n] != Simple) return std::nullopt;
+    return ecarts[n];
 }
 
 namespace {
@@ -196,9 +209,7 @@ void PreparerLesNombres(const QFont& police)
     if (qsizetype(g.size()) != essais.size()) return;
     size_t i = 0;
     for (int a = 0; a < LettresDeNombres; ++a)
-        for (int b = 0; b < LettresDeNombres; ++b, i += 8)
-            l.paires[size_t(a * NombreDeLettres + b)] =
-                l.cote(g, i, a, b) && l.cote(g, i + 4, a, b) ? LettresDePolice::Simple : LettresDePolice::AEviter;
+        for (int b = 0; b < LettresDeNombres; ++b, i += 8) l.noter(g, i, a, b);
 }
 
 } // namespace
@@ -258,14 +269,20 @@ bool ChampTexte::peindreSansCurseur()
     int avant = -1;
     for (const QChar c : texte) {
         const int i = RangDeLettre(c);
-        if (i < 0 || (avant >= 0 && !l.simple(avant, i))) return false;
+        if (i < 0) return false;
+        if (avant >= 0) {
+            const std::optional<qreal> e = l.ecart(avant, i);
+            if (!e) return false;
+            avance += *e;
+        }
         if (c != u' ') {
             glyphes.append(l.glyphes[size_t(i)]);
             places.append(QPointF(avance, 0));
         }
-        avance += l.avances[size_t(i)];
         avant = i;
     }
+    // The last letter's own advance ends the line.
+    if (avant >= 0) avance += l.avances[size_t(avant)];
 
     QStyleOptionFrame cadre;
     initStyleOption(&cadre);

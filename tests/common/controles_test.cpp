@@ -135,15 +135,16 @@ TEST(BarreDefilement, SeDessineCommeLaBarreDuStyle)
 }
 
 // A field without the focus draws a number or a unit itself: it must stand
-// where the line edit puts it, in every alignment, font and height the
-// windows use, in its colours and disabled. Other texts, letters the font
-// kerns or joins, and texts too long to fit are left to the line edit.
+// where the line edit puts it, kerned as it kerns, in every alignment, font
+// and height the windows use, in its colours and disabled. Other texts,
+// letters the font joins, and texts too long to fit are left to the line
+// edit.
 TEST(ChampTexte, EcritSonTexteOuLeChampDeSaisieLeMet)
 {
     const QString textes[] = {QString(), QStringLiteral("0"), QStringLiteral("104,166666666667"),
                               QStringLiteral(" 12.5"), QStringLiteral("-3.2E-05"), QStringLiteral("2,2 µH  "),
                               QStringLiteral(" 15.915494 micro"), QStringLiteral("4.7 kilo Ω"),
-                              QStringLiteral("y.r,v fl ff"), QStringLiteral("Ω ±°"),
+                              QStringLiteral("y.r,v w. 7,"), QStringLiteral("y.r,v fl ff"), QStringLiteral("Ω ±°"),
                               QStringLiteral("12345678901234567890123456789"), QStringLiteral("Ünïcödé ÆØ")};
     const Qt::Alignment alignements[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
                                          Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop};
