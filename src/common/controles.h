@@ -25,7 +25,7 @@ protected:
 private:
     bool peindreSansCurseur();
     void bordure(QPainter& p) const;
-    // The last font looked at, and its letters of numbers.
+    // The last font looked at, and its simple letters.
     QFont m_policeVue;
     LettresDePolice* m_lettres = nullptr;
 };

@@ -128,11 +128,12 @@ QPointer<QMdiArea>& zoneMdi()
     return z;
 }
 
-// Frames of unloaded windows, kept to frame the next ones: a new frame
-// builds its system menu and reads the icon of every entry, which costs as
-// much as a small window. Two are kept, as a filter opens with the coil
-// window beside it. They wait hidden in the main window, which deletes
-// them with itself, outside the client area and its list of windows.
+// Frames kept to frame the next windows, made while the program is idle or
+// left by unloaded windows: a new frame builds its system menu and reads the
+// icon of every entry, which costs as much as a small window. Two are kept,
+// as a filter opens with the coil window beside it. They wait hidden in the
+// main window, which deletes them with itself, outside the client area and
+// its list of windows.
 constexpr std::size_t CadresGardes = 2;
 std::vector<QPointer<CadreFeuille>>& cadresLibres()
 {

@@ -1,8 +1,5 @@
 #include "frame/MDIOndaric.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QAction>
 #include <QImage>
 #include <QApplication>
@@ -16,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "common/centrages.h"
 #include "common/controles.h"
