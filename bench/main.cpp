@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -321,6 +322,10 @@ std::vector<std::pair<QString, QString>> ChampsOuverts(const QString& element)
 // Keeps each benchmark's time per iteration (seconds) and its counters.
 class Releve : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only: a file keeps plain lines that start
+    // with the measure's name.
+    Releve() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     // With repetitions the median stands for the measure: a machine shared
     // with others has its moments, and one slow run must not decide.
     void ReportRuns(const std::vector<Run>& runs) override
