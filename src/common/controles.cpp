@@ -54,8 +54,8 @@ constexpr int LettresDeNombres = 16;
 
 } // namespace
 
-// The glyphs of the simple letters in one font with their advances, and
-// what the shaper was found to do with the pairs of them met so far. A text
+// The glyphs of the simple letters in one font, and what the shaper was
+// found to do with the pairs of them met so far. A text
 // of those letters whose pairs the shaper places alike wherever they stand,
 // kerned or not but never joined, is placed and centred here exactly as a
 // line edit does, without the shaper, which cost more than drawing it.
@@ -64,10 +64,10 @@ struct LettresDePolice {
     QFont police;
     QRawFont brute;
     std::array<quint32, NombreDeLettres> glyphes{};
-    std::array<qreal, NombreDeLettres> avances{};
-    // What a line ending on the letter adds to its width, the part of the
-    // letter past its advance; unknown until a line ends on it.
-    std::array<std::optional<qreal>, NombreDeLettres> depassements{};
+    // The width of a line of the letter alone, which a line ending on it
+    // ends with: its advance and the part of it past its advance. Unknown
+    // until a line ends on it.
+    std::array<std::optional<qreal>, NombreDeLettres> fins{};
     std::array<Paire, NombreDeLettres * NombreDeLettres> paires{};
     // From a letter to the next one, kerning included, for a simple pair.
     std::array<qreal, NombreDeLettres * NombreDeLettres> ecarts{};
@@ -75,7 +75,7 @@ struct LettresDePolice {
     bool utilisables = false;
 
     std::optional<qreal> ecart(int avant, int apres);
-    qreal depassement(int lettre);
+    qreal fin(int lettre);
     void noter(const std::vector<std::pair<qreal, quint32>>& g, size_t i, int avant, int apres);
     static QString essai(int avant, int apres);
 };
@@ -132,11 +132,7 @@ LettresDePolice Examiner(const QFont& police)
     if (!l.brute.isValid()) return l;
     const QList<quint32> glyphes = l.brute.glyphIndexesForString(lettres);
     if (glyphes.size() != NombreDeLettres || glyphes.contains(0u)) return l;
-    const QList<QPointF> avances = l.brute.advancesForGlyphIndexes(glyphes);
-    for (int i = 0; i < NombreDeLettres; ++i) {
-        l.glyphes[size_t(i)] = glyphes[i];
-        l.avances[size_t(i)] = avances[i].x();
-    }
+    for (int i = 0; i < NombreDeLettres; ++i) l.glyphes[size_t(i)] = glyphes[i];
     l.ascent = QFontMetricsF(police).ascent();
     l.utilisables = qRound(l.ascent) == fm.ascent();
     return l;
@@ -214,12 +210,11 @@ void PreparerLesNombres(const QFont& police)
 
 } // namespace
 
-qreal LettresDePolice::depassement(int lettre)
+qreal LettresDePolice::fin(int lettre)
 {
-    std::optional<qreal>& d = depassements[size_t(lettre)];
-    if (!d) d = MiseEnLigne(QString(QChar(LettresSimples[lettre])), police).ligne.naturalTextWidth()
-              - avances[size_t(lettre)];
-    return *d;
+    std::optional<qreal>& f = fins[size_t(lettre)];
+    if (!f) f = MiseEnLigne(QString(QChar(LettresSimples[lettre])), police).ligne.naturalTextWidth();
+    return *f;
 }
 
 void ChampTexte::paintEvent(QPaintEvent* e)
@@ -281,8 +276,7 @@ bool ChampTexte::peindreSansCurseur()
         }
         avant = i;
     }
-    // The last letter's own advance ends the line.
-    if (avant >= 0) avance += l.avances[size_t(avant)];
+    if (avant >= 0) avance += l.fin(avant);
 
     QStyleOptionFrame cadre;
     initStyleOption(&cadre);
@@ -298,7 +292,7 @@ bool ChampTexte::peindreSansCurseur()
     default: y = r.y() + (r.height() - fm.height() + 1) / 2; break;
     }
     const QRect ligne(r.x() + MargeX, y, r.width() - 2 * MargeX, fm.height());
-    const int largeur = qRound(avance + (avant >= 0 ? l.depassement(avant) : 0)) + 1;
+    const int largeur = qRound(avance) + 1;
     // A text too long is scrolled to its cursor: the line edit knows where.
     if (largeur > ligne.width()) return false;
     int decalage;
