@@ -13,5 +13,7 @@ installer_manquants() {
     fi
 }
 
-PAQUETS_CONSTRUCTION=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libfontconfig-dev libfreetype-dev
-                      fonts-dejavu-core)
+# The fonts the windows and their pictures name: Liberation for the
+# windows' Arial and Times New Roman, DejaVu for the pictures.
+PAQUETS_CONSTRUCTION=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+                      fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)

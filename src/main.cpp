@@ -1,13 +1,12 @@
 #include <QApplication>
 
-#include "common/feuille.h"
 #include "frame/MDIOndaric.h"
+#include "frame/application.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ondaric"));
-    QApplication::setWindowIcon(QIcon(QString::fromUtf8(IconeDuProgramme)));
+    PreparerApplication();
     MDIOndaric principale;
     principale.MDIForm_Load();
     principale.show();

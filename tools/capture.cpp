@@ -8,7 +8,6 @@
 // screen, as `import -window root` takes it; offscreen it is the main window.
 // With --fenetres it is cut down to the calculator windows shown.
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +19,7 @@
 #include "common/feuille.h"
 #include "common/messages.h"
 #include "frame/MDIOndaric.h"
+#include "frame/application.h"
 
 int main(int argc, char** argv)
 {
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message: %s\n", texte.toUtf8().constData());
         return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
     });
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ondaric.svg")));
+    PreparerApplication();
     MDIOndaric principale;
     principale.MDIForm_Load();
     principale.show();

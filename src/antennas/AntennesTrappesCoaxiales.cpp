@@ -125,8 +125,6 @@ void AntennesTrappesCoaxiales::Form_Load()
     // Nothing typed or clicked may get in before the window is ready: the
     // iteration below lets only the display and timers run while loading.
     m_chargement = true;
-    // It is on screen while it computes.
-    afficherCaption();
     QPointer<AntennesTrappesCoaxiales> moi(this);
     TxtFrequence->setFocus();
     TxtDiamCoax->setText(QString());

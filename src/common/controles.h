@@ -10,26 +10,6 @@
 #include <QScrollBar>
 #include <cstdint>
 
-struct LettresDePolice;
-
-// A text field, input or result, drawn flat: a plain border (the focus
-// colour while it has the focus) around its background. The style's
-// rounded, shaded frame cost several times the text itself at every
-// repaint, and a keystroke repaints every result it changes.
-class ChampTexte : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit ChampTexte(QWidget* parent = nullptr);
-protected:
-    void paintEvent(QPaintEvent* e) override;
-private:
-    bool peindreSansCurseur();
-    void bordure(QPainter& p) const;
-    // The last font looked at, and its simple letters.
-    QFont m_policeVue;
-    LettresDePolice* m_lettres = nullptr;
-};
-
 // Option button: Click runs when it becomes selected, by the user or by
 // setValue(true); clearing it raises nothing.
 class Option : public QRadioButton {
@@ -117,34 +97,21 @@ private:
     bool m_pointille = false;
 };
 
-// A picture from the resources, drawn at the control's size. It is drawn
-// once shown, not when it is set: a picture hidden behind another costs
-// nothing, and one drawn before at the same size is taken from the cache,
-// so a window reopened does not render its pictures again.
+// A picture from the resources, drawn at the control's size. The drawing
+// is kept in the pixmap cache by picture, size and pixel ratio: a window
+// reopened shows it again without reading the picture.
 class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(const QString& ressource, QWidget* parent = nullptr);
     void setPicture(const QString& ressource);
     QString Picture() const { return m_ressource; }
-    // Starts drawing the picture at the widget's size, unless it is drawn.
-    void preparer();
 protected:
     void paintEvent(QPaintEvent* e) override;
 private:
     QString m_ressource;
-    QPixmap m_rendu;     // at the size it was drawn for
-    QString m_renduDe;   // the picture it shows
-    bool m_demande = false;
 };
 
-// Pictures still being drawn: a window is complete once none is.
-int ImagesEnCours();
-// Waits for the picture thread to end: no picture may still be drawn once
-// the main window is gone, as the application is taken down after it.
-void FinirLesImages();
-
-// Makes ready, once, what the first window opened would otherwise wait for:
-// the usual fonts with their common glyphs, and the drawing of one control
-// of each kind. Called while the program is idle, after its first frame.
-void Prechauffer();
+// The picture drawn at a size in device pixels; a null pixmap when it
+// cannot be read.
+QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio);

@@ -1,114 +1,36 @@
 #include "common/feuille.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-#include <vector>
-#include <cmath>
 
 #include "common/centrages.h"
 #include "common/controles.h"
-#include "common/dessinsvg.h"
 #include "common/twips.h"
 #include "common/verrou.h"
-
-namespace {
-QWidget* barreDeMenus();
-}
 
 // The frame around a calculator: its close box unloads the window.
 class CadreFeuille : public QMdiSubWindow {
 public:
-    explicit CadreFeuille(QWidget* parent = nullptr) : QMdiSubWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
-    void encadrer(Feuille* f)
-    {
-        m_feuille = f;
-        m_limitesPrises = false;
-        m_peint = false;
-    }
-
-    // A window is placed after it is shown, before it is first painted.
-    // Moved by copying pixels it never drew, it would be painted twice: as
-    // shown, and again where it went. Until then it moves as a frame to be
-    // drawn whole.
-    void placer(int x, int y)
-    {
-        if (m_peint) {
-            move(x, y);
-            return;
-        }
-        setAutoFillBackground(false);
-        move(x, y);
-        setAutoFillBackground(true);
-    }
-
-    // The frame's size limits follow its title bar alone, as a calculator
-    // sets no limits of its own: taken once, while the frame has no title
-    // yet, rather than at every layout request, each of which elides the
-    // title a dozen times.
-    void prendreLimites()
-    {
-        if (!parentWidget()) return;
-        QEvent demande(QEvent::LayoutRequest);
-        QMdiSubWindow::event(&demande);
-        m_limitesPrises = true;
-    }
+    explicit CadreFeuille(Feuille* f) : m_feuille(f) { setAttribute(Qt::WA_DeleteOnClose); }
 
 protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest && m_limitesPrises) return QWidget::event(e);
-        // Hidden, or entering or leaving the client area, a frame gives the
-        // menu bar back the buttons a maximised window puts there, and
-        // repaints the whole bar for it: at every opening. A frame that is
-        // not maximised put nothing there, and the bar is left as it is.
-        if ((e->type() == QEvent::Hide || e->type() == QEvent::ParentChange) && !isMaximized())
-            if (QPointer<QWidget> barre = barreDeMenus(); barre && barre->updatesEnabled()) {
-                barre->setAttribute(Qt::WA_UpdatesDisabled, true);
-                const bool fait = QMdiSubWindow::event(e);
-                if (barre) barre->setAttribute(Qt::WA_UpdatesDisabled, false);
-                return fait;
-            }
-        return QMdiSubWindow::event(e);
-    }
-
-    void paintEvent(QPaintEvent* e) override
-    {
-        m_peint = true;
-        QMdiSubWindow::paintEvent(e);
-    }
-
     void closeEvent(QCloseEvent* e) override
     {
         if (m_feuille) Feuilles::oublier(m_feuille);
         QMdiSubWindow::closeEvent(e);
     }
 
-    // A calculator places its controls itself and keeps its size: a label
-    // whose text grows asks its window for a new layout, which the frame
-    // would answer by measuring its whole title bar again, several hundred
-    // times a keystroke. Nothing of the frame depends on it.
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest && o == widget()) return false;
-        return QMdiSubWindow::eventFilter(o, e);
-    }
-
 private:
     QPointer<Feuille> m_feuille;
-    bool m_limitesPrises = false;
-    bool m_peint = false;
 };
 
 namespace {
@@ -128,34 +50,6 @@ QPointer<QMdiArea>& zoneMdi()
     return z;
 }
 
-// Frames kept to frame the next windows, made while the program is idle or
-// left by unloaded windows: a new frame builds its system menu and reads the
-// icon of every entry, which costs as much as a small window. Two are kept,
-// as a filter opens with the coil window beside it. They wait hidden in the
-// main window, which deletes them with itself, outside the client area and
-// its list of windows.
-constexpr std::size_t CadresGardes = 2;
-std::vector<QPointer<CadreFeuille>>& cadresLibres()
-{
-    static std::vector<QPointer<CadreFeuille>> c;
-    c.erase(std::remove_if(c.begin(), c.end(), [](const auto& p) { return p.isNull(); }), c.end());
-    return c;
-}
-
-QWidget* salleDAttente() { return zoneMdi() ? zoneMdi()->window() : nullptr; }
-
-std::map<QString, std::pair<float, float>>& placements()
-{
-    static std::map<QString, std::pair<float, float>> p;
-    return p;
-}
-
-QWidget* barreDeMenus()
-{
-    auto* principale = qobject_cast<QMainWindow*>(salleDAttente());
-    return principale ? principale->menuWidget() : nullptr;
-}
-
 // A widget's outer size in twips, as the centring takes it.
 struct EnTwips {
     const QWidget* w;
@@ -163,86 +57,19 @@ struct EnTwips {
     float Height() const { return float(Twips(w->frameGeometry().height())); }
 };
 
-// Drawn once at the title bar's size: an icon made from the file would read
-// the drawing twice, once to check it and once to draw it, and again
-// whenever its drawings are dropped from the cache.
-QIcon IconeDessinee(const QString& ressource, const QWidget* w)
+// Each picture is read once for the program, not at every opening.
+QIcon Icone(const QString& ressource)
 {
-    static std::map<QString, QIcon> icones;
-    auto it = icones.find(ressource);
-    if (it == icones.end()) {
-        const qreal ratio = qApp->devicePixelRatio();
-        const QStyle* style = w ? w->style() : QApplication::style();
-        const int cote = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
-        QPixmap image(QSize(cote, cote) * ratio);
-        image.fill(Qt::transparent);
-        bool lue = false;
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            lue = DessinerSvg(p, ressource, QRectF(image.rect()));
-        }
-        image.setDevicePixelRatio(ratio);
-        it = icones.emplace(ressource, lue ? QIcon(image) : QIcon()).first;
-    }
-    return it->second;
-}
-
-void preparerImages(Feuille* f)
-{
-    for (Image* i : f->findChildren<Image*>())
-        if (i->isVisibleTo(f)) i->preparer();
-}
-
-CadreFeuille* prendreCadre()
-{
-    auto& libres = cadresLibres();
-    if (libres.empty()) return new CadreFeuille;
-    CadreFeuille* c = libres.back();
-    libres.pop_back();
-    return c;
-}
-
-// Keeps the frame of a window being unloaded, empty, when it is as a new
-// frame would be: a minimised, maximised, shaded or always-on-top frame is
-// let go.
-bool garderCadre(QMdiSubWindow* s, Feuille* f)
-{
-    auto* c = dynamic_cast<CadreFeuille*>(s);
-    if (!c || !salleDAttente() || cadresLibres().size() >= CadresGardes || c->widget() != f
-        || (c->windowState() & ~Qt::WindowActive) != Qt::WindowNoState || c->isShaded()
-        || (c->windowFlags() & Qt::WindowStaysOnTopHint))
-        return false;
-    c->encadrer(nullptr);
-    c->setWidget(nullptr);
-    c->setWindowTitle(QString());
-    // The client area sizes and places it again as it does a new frame.
-    c->setAttribute(Qt::WA_Resized, false);
-    c->setAttribute(Qt::WA_Moved, false);
-    c->setParent(salleDAttente());
-    c->hide();
-    cadresLibres().push_back(c);
-    return true;
+    static QHash<QString, QIcon> icones;
+    auto it = icones.constFind(ressource);
+    if (it == icones.constEnd()) it = icones.insert(ressource, QIcon(ressource));
+    return *it;
 }
 
 // A stored twips value stands while the window is still where it put it;
 // once the user has moved or resized it, the pixels tell.
 float enTwips(float stocke, int pixels) { return Px(stocke) == pixels ? stocke : float(Twips(pixels)); }
 } // namespace
-
-void PreparerIconeDuProgramme() { IconeDessinee(QString::fromUtf8(IconeDuProgramme), nullptr); }
-
-void PreparerCadres()
-{
-    QWidget* salle = salleDAttente();
-    if (!salle) return;
-    while (cadresLibres().size() < CadresGardes) {
-        auto* c = new CadreFeuille;
-        c->setParent(salle);
-        c->hide();
-        cadresLibres().push_back(c);
-    }
-}
 
 Feuille::Feuille(const QString& nom) : m_nom(nom)
 {
@@ -264,14 +91,14 @@ void Feuille::setTop(float twips)
     // A title bar above the client area could be neither seen nor grabbed:
     // a window centred on a main window smaller than itself is held below
     // the top edge.
-    if (m_sous) static_cast<CadreFeuille*>(m_sous)->placer(m_sous->x(), std::max(Px(twips), 0));
+    if (m_sous) m_sous->move(m_sous->x(), std::max(Px(twips), 0));
 }
 
 void Feuille::setLeft(float twips)
 {
     m_top = Top();
     m_left = twips;
-    if (m_sous) static_cast<CadreFeuille*>(m_sous)->placer(Px(twips), m_sous->y());
+    if (m_sous) m_sous->move(Px(twips), m_sous->y());
 }
 
 void Feuille::setWidth(float twips)
@@ -291,21 +118,12 @@ void Feuille::setHeight(float twips)
 void Feuille::setCaption(const QString& texte)
 {
     m_caption = texte;
-    if (!m_enChargement) afficherCaption();
+    setWindowTitle(texte);
 }
 
 QString Feuille::Caption() const { return m_caption; }
 
-void Feuille::setIcone(const QString& ressource) { setWindowIcon(IconeDessinee(ressource, this)); }
-
-// The frame lays its title bar out again at every move, resize and child
-// event, eliding the title each time: while the window is built and loaded
-// it has none, and gets it once, at the end.
-void Feuille::afficherCaption()
-{
-    setWindowTitle(m_caption);
-    if (m_sous) m_sous->setWindowTitle(m_caption);
-}
+void Feuille::setIcone(const QString& ressource) { setWindowIcon(Icone(ressource)); }
 
 void Feuille::Show()
 {
@@ -338,7 +156,7 @@ QLabel* Feuille::etiquette(const QString& nom, const QString& texte, double x, d
 
 QLineEdit* Feuille::champ(const QString& nom, double x, double y, double l, double h)
 {
-    auto* c = new ChampTexte(this);
+    auto* c = new QLineEdit(this);
     c->setObjectName(nom);
     c->setGeometry(RectTwips(x, y, l, h));
     return c;
@@ -466,39 +284,25 @@ Feuille* Feuilles::feuille(const QString& nom)
     if (fab == fabriques().end()) return nullptr;
 
     Feuille* f = fab->second();
-    // The pictures it is built with are drawn while its frame is made and
-    // its load runs.
-    preparerImages(f);
-    CadreFeuille* sous = prendreCadre();
-    sous->encadrer(f);
-    // A window without an icon of its own shows the program's, whatever the
-    // frame showed before.
-    const QIcon icone = f->testAttribute(Qt::WA_SetWindowIcon) ? f->windowIcon()
-                                                               : IconeDessinee(QString::fromUtf8(IconeDuProgramme), sous);
+    auto* sous = new CadreFeuille(f);
     sous->setWidget(f);
-    if (!icone.isNull()) sous->setWindowIcon(icone);
+    // A window without an icon of its own shows the program's.
+    sous->setWindowIcon(f->testAttribute(Qt::WA_SetWindowIcon) ? f->windowIcon()
+                                                               : Icone(QString::fromUtf8(IconeDuProgramme)));
     if (QMdiArea* z = zoneMdi()) z->addSubWindow(sous);
     // The frame around the design's client area.
     const QStyle* st = sous->style();
     const int bord = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sous);
     const int titre = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sous);
     sous->resize(f->width() + 2 * bord, f->height() + titre + bord);
-    sous->prendreLimites();
     f->m_sous = sous;
     f->m_chargee = true;
     f->m_width = float(Twips(sous->width()));
     f->m_height = float(Twips(sous->height()));
     inst[nom] = f;
-    // Shown where it is going, centred where nothing else is said: a window
-    // moved once shown leaves behind it an area of the workbench to be
-    // painted again.
-    if (auto place = placements().find(nom); place != placements().end()) {
-        f->setTop(place->second.first);
-        f->setLeft(place->second.second);
-        placements().erase(place);
-    } else if (const QWidget* principale = salleDAttente()) {
+    // Centred where its menu item says nothing else.
+    if (const QWidget* principale = zoneMdi() ? zoneMdi()->window() : nullptr)
         CentrerFeuille(EnTwips{principale}, *f);
-    }
     // A loaded window is visible; it is shown before its load handler runs so
     // that the handler sees its controls as the user will.
     sous->show();
@@ -507,11 +311,6 @@ Feuille* Feuilles::feuille(const QString& nom)
     QPointer<Feuille> garde(f);
     f->Form_Load();
     if (!garde || !f->m_chargee) return nullptr;
-    f->m_enChargement = false;
-    f->afficherCaption();
-    // Those its load showed or changed, while the rest of the window is
-    // painted.
-    preparerImages(f);
     return f;
 }
 
@@ -541,14 +340,7 @@ void Feuilles::decharger(const QString& nom)
     if (QMdiSubWindow* s = f->m_sous) {
         s->hide();
         if (QMdiArea* z = s->mdiArea()) z->removeSubWindow(s);
-        if (garderCadre(s, f)) {
-            // What is left of a handler that unloaded its own window must
-            // not reach the frame, which frames another one from now on.
-            f->m_sous = nullptr;
-            f->deleteLater();
-        } else {
-            s->deleteLater();
-        }
+        s->deleteLater();
     } else {
         f->deleteLater();
     }
@@ -561,10 +353,6 @@ void Feuilles::oublier(Feuille* f)
     auto it = instances().find(f->m_nom);
     if (it != instances().end() && (it->second == f || !it->second)) instances().erase(it);
 }
-
-void Feuilles::placerAuChargement(const QString& nom, float top, float left) { placements()[nom] = {top, left}; }
-
-void Feuilles::oublierPlacements() { placements().clear(); }
 
 void Feuilles::setZone(QMdiArea* zone) { zoneMdi() = zone; }
 QMdiArea* Feuilles::zone() { return zoneMdi(); }

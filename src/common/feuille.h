@@ -42,8 +42,7 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
     void setCaption(const QString& texte);
-    // The window's icon, a picture of the resources; each picture is read
-    // once for the whole program, not at every opening.
+    // The window's icon, a picture of the resources.
     void setIcone(const QString& ressource);
     QString Caption() const;
     // Brings the window to the front (a loaded window is already visible).
@@ -58,10 +57,6 @@ public:
     bool estChargee() const { return m_chargee; }
 
 protected:
-    // Puts the caption on the frame at once, for a load handler that lets
-    // the event loop run (the window is on screen before its load ends).
-    void afficherCaption();
-
     // Design size of the client area, in twips.
     void setZoneClient(double largeur, double hauteur);
 
@@ -96,11 +91,9 @@ protected:
 
 private:
     friend class Feuilles;
-    friend class CadreFeuille;
     QString m_nom;
     QMdiSubWindow* m_sous = nullptr;
     bool m_chargee = false;
-    bool m_enChargement = true; // built, its load handler not yet ended
     QString m_caption;
     // Geometry as last set, in twips: pixels alone would lose the twips
     // that the centring arithmetic depends on.
@@ -113,10 +106,6 @@ QString NomIndice(const QString& nom, int i);
 
 // The program's icon, which a window without one of its own shows.
 inline constexpr char IconeDuProgramme[] = ":/pictures/ondaric.svg";
-// Draws it at the title bars' size, for the first window opened.
-void PreparerIconeDuProgramme();
-// Makes the frames ready that the first windows opened take.
-void PreparerCadres();
 
 // The one instance of each window class, reached by its class name.
 class Feuilles {
@@ -138,12 +127,6 @@ public:
 
     // Drops it from the registry without deleting it (its frame is closing).
     static void oublier(Feuille* f);
-
-    // Where the window is put when it is next loaded, in twips, before it
-    // shows; without it, a loaded window shows centred. A window moved once
-    // shown leaves an area of the workbench to be painted again.
-    static void placerAuChargement(const QString& nom, float top, float left);
-    static void oublierPlacements();
 
     static void setZone(QMdiArea* zone);
     static QMdiArea* zone();

@@ -28,16 +28,6 @@ enum class Famille { Interface, Times };
 void Police(QWidget* w, double points, bool gras = false, Famille famille = Famille::Interface);
 QFont PoliceDe(const QFont& base, double points, bool gras, Famille famille = Famille::Interface);
 
-// The fonts the windows use most, made ready while the program is idle.
-struct TaillePolice {
-    double points; // 0: the default size
-    bool gras;
-    Famille famille = Famille::Interface;
-};
-inline constexpr TaillePolice PolicesUsuelles[] = {
-    {0, false}, {0, true},   {8, false},  {8, true}, {9.75, false}, {9.75, true},
-    {11, true}, {12, true},  {13.5, true}, {12, true, Famille::Times}, {15.75, true, Famille::Times}};
-
 // The pale backgrounds of locked fields, and the open-field colours.
 namespace Couleurs {
 constexpr std::uint32_t Cyan = 0xFFFF80;     // locked result

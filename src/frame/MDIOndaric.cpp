@@ -1,27 +1,19 @@
 #include "frame/MDIOndaric.h"
 
 #include <QAction>
-#include <QImage>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
-#include <optional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "common/centrages.h"
 #include "common/controles.h"
-#include "common/dessinsvg.h"
 #include "common/feuille.h"
-#include "common/pixels.h"
 #include "common/twips.h"
 #include "frame/menus.h"
 
@@ -30,84 +22,40 @@ namespace {
 // Beyond the picture: the dark of the bench's drawers.
 const QColor Fond(0x1c, 0x20, 0x26);
 
-// The workbench picture is shown at its own size, top left, with the
-// workspace colour beyond it when the window grows. It is rendered once the
-// first frame is on screen: the program is there at once, the picture
-// follows a moment later.
+// The workbench picture lies behind the windows at its own size, top left
+// of the client area, whatever the area's scroll position; the workspace
+// colour beyond it. It is drawn once the first frame is on screen: the
+// program is there at once, the picture follows a moment later.
 class ZoneEtabli : public QMdiArea {
 public:
     explicit ZoneEtabli(QWidget* parent) : QMdiArea(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
         QPainter p(viewport());
-        // Only what is to be painted, a few rows at a time: a larger piece
-        // is shared out among threads that the window then waits for.
-        for (const QRect& r : e->region())
-            for (int y = r.top(); y <= r.bottom(); y += Rangees)
-                peindre(p, QRect(r.left(), y, r.width(), std::min(Rangees, r.bottom() + 1 - y)));
+        p.fillRect(viewport()->rect(), Fond);
+        p.drawPixmap(0, 0, m_etabli);
         if (m_etabli.isNull() && !m_demande) {
             m_demande = true;
             QTimer::singleShot(0, this, [this] {
-                rendre();
+                m_etabli = DessinDe(QStringLiteral(":/pictures/etabli.svg"), QSize(1280, 942) * devicePixelRatioF(),
+                                    devicePixelRatioF());
                 viewport()->update();
-                QTimer::singleShot(0, this, [] {
-                    Prechauffer();
-                    PreparerIconeDuProgramme();
-                    PreparerCadres();
-#ifdef __GLIBC__
-                    // The start-up drew and let go of large pictures on two
-                    // threads: the pages they leave free go back to the system.
-                    malloc_trim(0);
-#endif
-                });
             });
         }
     }
 
+    // The area scrolls its windows by copying what is on screen: the picture,
+    // which stays where it is, is painted again under them.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QMdiArea::scrollContentsBy(dx, dy);
+        viewport()->update();
+    }
+
 private:
-    // The picture where it lies, turned to four bytes a pixel here: the
-    // painter would convert it through its slowest path. The workspace
-    // colour beyond it.
-    void peindre(QPainter& p, const QRect& bande)
-    {
-        const qreal ratio = m_etabli.devicePixelRatio();
-        const QRect image = m_etabli.isNull() ? QRect() : QRect(QPoint(0, 0), m_etabli.deviceIndependentSize().toSize());
-        const QRect partie = bande & image;
-        for (const QRect& fond : QRegion(bande) - partie) p.fillRect(fond, Fond);
-        if (partie.isEmpty()) return;
-        const QRect source = QRect(QPointF(QPointF(partie.topLeft()) * ratio).toPoint(),
-                                   QSizeF(QSizeF(partie.size()) * ratio).toSize())
-                             & m_etabli.rect();
-        if (m_bande.width() < source.width() || m_bande.height() < source.height())
-            m_bande = QImage(m_etabli.width(), int(std::ceil(Rangees * ratio)) + 1, QImage::Format_RGB32);
-        for (int j = 0; j < source.height(); ++j)
-            ElargirRgb16(reinterpret_cast<const quint16*>(m_etabli.constScanLine(source.y() + j)) + source.x(),
-                         reinterpret_cast<QRgb*>(m_bande.scanLine(j)), source.width());
-        p.drawImage(QRectF(partie), m_bande, QRectF(QPointF(0, 0), QSizeF(source.size())));
-    }
-
-    void rendre()
-    {
-        const qreal ratio = viewport()->devicePixelRatioF();
-        QImage etabli(QSize(1280, 942) * ratio, QImage::Format_RGB32);
-        etabli.fill(Fond);
-        {
-            QPainter p(&etabli);
-            p.setRenderHint(QPainter::Antialiasing);
-            DessinerSvg(p, QStringLiteral(":/pictures/etabli.svg"), QRectF(QPointF(0, 0), QSizeF(etabli.size())));
-        }
-        // Kept in two bytes a pixel, dithered, rather than four: half the
-        // memory for a picture that has no transparency and lies behind the
-        // windows, with no difference to be seen.
-        m_etabli = etabli.convertToFormat(QImage::Format_RGB16, Qt::DiffuseDither);
-        m_etabli.setDevicePixelRatio(ratio);
-    }
-
-    static constexpr int Rangees = 16;
-    QImage m_etabli;
-    QImage m_bande; // the rows being painted, at four bytes a pixel
+    QPixmap m_etabli;
     bool m_demande = false;
 };
 
@@ -133,7 +81,6 @@ MDIOndaric::MDIOndaric(QWidget* parent) : QMainWindow(parent)
 
 MDIOndaric::~MDIOndaric()
 {
-    FinirLesImages();
     if (Feuilles::zone() == m_zone) Feuilles::setZone(nullptr);
 }
 
@@ -262,18 +209,6 @@ void MDIOndaric::ouvrir(const ElementMenu& e)
     // (load handler included) when it is not loaded: a step may load it.
     auto W = [&] { return Feuilles::feuille(nomW); };
     auto spires = [] { return Feuilles::feuille(QString::fromUtf8(FenetreSpires)); };
-    // The windows are loaded where the item puts them rather than moved
-    // there once shown.
-    std::optional<float> haut, gauche, spiresHaut, spiresGauche;
-    for (const Etape& pas : e.etapes) {
-        if (pas.pas == Pas::Haut) haut = pas.valeur;
-        if (pas.pas == Pas::Gauche) gauche = pas.valeur;
-        if (pas.pas == Pas::SpiresHaut) spiresHaut = pas.valeur;
-        if (pas.pas == Pas::SpiresGauche) spiresGauche = pas.valeur;
-    }
-    if (haut && gauche) Feuilles::placerAuChargement(nomW, *haut, *gauche);
-    if (spiresHaut && spiresGauche)
-        Feuilles::placerAuChargement(QString::fromUtf8(FenetreSpires), *spiresHaut, *spiresGauche);
     for (const Etape& pas : e.etapes) {
         switch (pas.pas) {
         case Pas::Montrer:
@@ -324,5 +259,4 @@ void MDIOndaric::ouvrir(const ElementMenu& e)
             break;
         }
     }
-    Feuilles::oublierPlacements();
 }

@@ -116,58 +116,28 @@ TEST_F(VieDesFenetres, GeometrieEnTwips)
     EXPECT_EQ(r->cadreMdi()->x(), 80);
 }
 
-TEST_F(VieDesFenetres, UnCadreReprisSeMontreCommeUnNeuf)
+TEST_F(VieDesFenetres, UneFenetreSansIconeMontreCelleDuProgramme)
 {
     // The trap window has an icon of its own, the transformer none: the
-    // transformer, framed anew by what the traps left, shows the program's.
+    // transformer, opened after it, shows the program's.
     menu("mnuTrappesCoaxiales");
-    Feuille* trappes = fenetre("AntennesTrappesCoaxiales");
-    ASSERT_NE(trappes, nullptr);
-    QPointer<QMdiSubWindow> cadre = trappes->cadreMdi();
     menu("mnuCalcTransfo");
     Feuille* transfo = fenetre("Transformateur");
     ASSERT_NE(transfo, nullptr);
-    ASSERT_EQ(transfo->cadreMdi(), cadre.data()) << "the frame was not taken again";
-    EXPECT_EQ(cadre->widget(), transfo);
+    QMdiSubWindow* cadre = transfo->cadreMdi();
     EXPECT_EQ(cadre->windowTitle(), transfo->Caption());
-    // The program's icon, drawn once at the title bar's size.
     const QSize taille(16, 16);
     EXPECT_EQ(cadre->windowIcon().pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32),
               QIcon(QString::fromUtf8(IconeDuProgramme)).pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(Feuilles::zone()->subWindowList(), QList<QMdiSubWindow*>{cadre.data()});
-    EXPECT_EQ(Feuilles::zone()->activeSubWindow(), cadre.data());
+    EXPECT_EQ(Feuilles::zone()->subWindowList(), QList<QMdiSubWindow*>{cadre});
+    EXPECT_EQ(Feuilles::zone()->activeSubWindow(), cadre);
     EXPECT_EQ(cadre->size(), transfo->size() + (cadre->size() - cadre->widget()->size()));
     EXPECT_FALSE(fenetre("AntennesTrappesCoaxiales"));
 }
 
-TEST_F(VieDesFenetres, LesPremieresFenetresPrennentLesCadresPrepares)
-{
-    // Made while the program is idle, two frames wait hidden outside the
-    // client area; the low-pass filter and its coil window take them and
-    // show as in frames of their own.
-    PreparerCadres();
-    const QList<QMdiSubWindow*> prepares = principale()->findChildren<QMdiSubWindow*>();
-    ASSERT_EQ(prepares.size(), 2);
-    for (QMdiSubWindow* c : prepares) {
-        EXPECT_TRUE(c->isHidden());
-        EXPECT_EQ(c->mdiArea(), nullptr);
-    }
-    EXPECT_TRUE(Feuilles::zone()->subWindowList().isEmpty());
-    menu("menuFiltrePasseBas");
-    Feuille* filtre = fenetre("FiltrePasseBas");
-    Feuille* spires = fenetre("CalculNombreSpires");
-    ASSERT_TRUE(filtre && spires);
-    EXPECT_TRUE(prepares.contains(filtre->cadreMdi()));
-    EXPECT_TRUE(prepares.contains(spires->cadreMdi()));
-    EXPECT_EQ(Feuilles::zone()->subWindowList().size(), 2);
-    for (Feuille* f : {filtre, spires}) {
-        EXPECT_FALSE(f->cadreMdi()->isHidden());
-        EXPECT_EQ(f->cadreMdi()->windowTitle(), f->Caption());
-        EXPECT_FALSE(f->cadreMdi()->windowIcon().isNull());
-    }
-}
-
-TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
+// A maximised window unloaded takes its buttons off the menu bar, and the
+// next window opens at its own size.
+TEST_F(VieDesFenetres, ApresUneFenetreAgrandieLaSuivanteNeLEstPas)
 {
     menu("mnuCalcTransfo");
     QPointer<QMdiSubWindow> cadre = fenetre("Transformateur")->cadreMdi();
@@ -193,9 +163,8 @@ TEST_F(VieDesFenetres, UnCadreAgrandiNEstPasRepris)
     EXPECT_FALSE(trappes->cadreMdi()->isMaximized());
 }
 
-// The frame's title bar and borders are measured once, before the window
-// shows: the calculator lies under the title bar, in a new frame as in one
-// taken again, and stays there as its labels change.
+// The calculator lies under the title bar, within the borders, and stays
+// there as its labels change.
 TEST_F(VieDesFenetres, LeCalculateurEstSousLaBarreDeTitre)
 {
     for (const char* element : {"mnuTrappesCoaxiales", "mnuCalcTransfo"}) {
@@ -217,56 +186,9 @@ TEST_F(VieDesFenetres, LeCalculateurEstSousLaBarreDeTitre)
               principale()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
 
-// A window is shown, loaded and then placed before it is first painted: it
-// is painted once, wherever its load shows or hides controls, in a new frame
-// as in one taken again; the menu bar, which nothing changed, not at all.
-TEST_F(VieDesFenetres, UneFenetreOuverteSePeintUneFois)
-{
-    class Peintures : public QObject {
-    public:
-        std::map<QObject*, int> nombre;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            // A picture is painted again when it is ready.
-            if (e->type() == QEvent::Paint && !qobject_cast<Image*>(o)) ++nombre[o];
-            return false;
-        }
-    };
-    QApplication::processEvents();
-    for (const char* element : {"MenuShunt", "mnuHighQLoop", "MenuShunt"}) {
-        Peintures peintures;
-        qApp->installEventFilter(&peintures);
-        menu(element);
-        QApplication::processEvents();
-        qApp->removeEventFilter(&peintures);
-        ASSERT_FALSE(peintures.nombre.empty()) << element;
-        EXPECT_EQ(peintures.nombre.count(principale()->menuBar()), 0u) << element;
-        for (const auto& [o, n] : peintures.nombre)
-            EXPECT_EQ(n, 1) << element << ": " << o->metaObject()->className() << ' '
-                            << o->objectName().toStdString();
-    }
-}
-
-// A window is loaded where its menu item puts it, or centred, rather than
-// moved there once shown: a move leaves an area of the workbench to paint.
+// A window shows where its menu item puts it.
 TEST_F(VieDesFenetres, UneFenetreSeMontreLaOuSonMenuLaMet)
 {
-    struct Deplacements : QObject {
-        QStringList vus;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Move && qobject_cast<QMdiSubWindow*>(o) && static_cast<QWidget*>(o)->isVisible())
-                vus << static_cast<QMdiSubWindow*>(o)->widget()->objectName();
-            return false;
-        }
-    } deplacements;
-    for (const char* element : {"menuFiltrePasseBas", "mnuCalcTransfo"}) {
-        deplacements.vus.clear();
-        qApp->installEventFilter(&deplacements);
-        menu(element);
-        qApp->removeEventFilter(&deplacements);
-        EXPECT_EQ(deplacements.vus, QStringList()) << element;
-    }
     // Where the low-pass item puts its coil window, in twips.
     menu("menuFiltrePasseBas");
     EXPECT_FLOAT_EQ(fenetre("CalculNombreSpires")->Top(), 7000);

@@ -5,6 +5,9 @@
 // every calculator stays reachable.
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,4 +118,46 @@ TEST_F(Ecran, UneFenetrePlusGrandeQueLaZoneSeFaitAtteindre)
     ASSERT_NE(f, nullptr);
     EXPECT_GE(f->cadreMdi()->y(), 0);
     EXPECT_GT(principale()->zone()->verticalScrollBar()->maximum(), 0);
+}
+
+// The client area scrolls its windows by copying what is on screen; the
+// workbench behind them must then show as a fresh paint shows it, not
+// copied along with them.
+TEST_F(Ecran, LEtabliDefileSansTrainee)
+{
+    // Lower than the transformer's window, and wider: the workbench shows
+    // beside it.
+    principale()->setHeight(6000);
+    menu("mnuCalcTransfo");
+    QMdiArea* zone = principale()->zone();
+    QScrollBar* barre = zone->verticalScrollBar();
+    ASSERT_GT(barre->maximum(), 0);
+    // The picture comes once the first frame is on screen.
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 300) QApplication::processEvents();
+    QWidget* vue = zone->viewport();
+    auto aLEcran = [&] {
+        const QPoint coin = vue->mapTo(principale(), QPoint(0, 0));
+        return principale()->screen()->grabWindow(principale()->winId(), coin.x(), coin.y(), vue->width(),
+                                                   vue->height()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Down a little, to the end, and back to the top.
+    for (const int position : {barre->singleStep() * 3, barre->maximum(), 0}) {
+        barre->setValue(position);
+        QApplication::processEvents();
+        const QImage vu = aLEcran();
+        const QImage frais = vue->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(vu.size(), frais.size());
+        // The workbench, where no window covers it.
+        QRegion etabli(vue->rect());
+        for (QMdiSubWindow* s : zone->subWindowList())
+            if (!s->isHidden()) etabli -= s->geometry();
+        ASSERT_FALSE(etabli.isEmpty());
+        int differents = 0;
+        for (const QRect& r : etabli)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) differents += vu.pixel(x, y) != frais.pixel(x, y);
+        EXPECT_EQ(differents, 0) << "scrolled to " << barre->value();
+    }
 }

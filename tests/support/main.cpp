@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "frame/application.h"
+
 int main(int argc, char** argv)
 {
     // Headless on a 1920 x 1080 screen unless the caller asked for a display
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONDARIC_ECRANS "/1920x1080.json");
     QApplication app(argc, argv);
+    PreparerApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
