@@ -21,7 +21,7 @@ constexpr double Marge = 8;
 constexpr double HautChamp = 20;
 constexpr double PasLigne = 25;
 // inputs
-constexpr double EntreeChampX = 164, EntreeChampL = 56;
+constexpr double EntreeChampX = 180, EntreeChampL = 46;
 // geometry results; the inductance, written to 15 digits, gets a wider field
 constexpr double GeoX = 232;
 constexpr double GeoChampX = 376, GeoChampFin = 450;
@@ -32,7 +32,7 @@ constexpr double SchemaX = 460, SchemaL = 123, SchemaH = 227;
 constexpr double BlocX = 84, BlocFin = 583;
 constexpr double BlocPas = (BlocFin - BlocX) / 4;
 constexpr double BlocChampL = BlocPas - 6;
-constexpr double BlocMinY = 246, BlocMaxY = 368;
+constexpr double BlocMinY = 254, BlocMaxY = 376;
 
 std::optional<double> stricte(const QLineEdit* c) { return LectureStricte(c->text()); }
 
@@ -57,8 +57,10 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
     TxtDeltaFMin = entree("TxtDeltaFMin", "DeltaF Mini en KHz", 2);
     TxtDeltaFMax = entree("TxtDeltaFMax", "DeltaF Maxi en KHz", 3);
     TxtPuissance = entree("TxtPuissance", "Puissance utilisée en Watts", 4);
+    TxtDiametreConducteur = entree("TxtDiametreConducteur", "Diamètre du conducteur (mm)", 5);
 
-    constexpr double ListeY = 138, ListeL = 102, ListeH = 80;
+    // Five fractions and the four side counts show at once.
+    constexpr double ListeY = 161, ListeL = 104, ListeH = 69;
     constexpr double ListeDroiteX = Marge + ListeL + 10;
     etiquette("LblLambdaSur", "Lambda sur ...", T(Marge), T(ListeY), T(ListeL), T(16));
     etiquette("LblNbreCotes", "Nombre de cotes", T(ListeDroiteX), T(ListeY), T(ListeL), T(16));
@@ -99,6 +101,7 @@ AntennesHighQLoop::AntennesHighQLoop() : Feuille(Nom)
     surChange(TxtDeltaFMin, [this] { TxtDeltaFMin_Change(); });
     surChange(TxtDeltaFMax, [this] { TxtDeltaFMax_Change(); });
     surChange(TxtPuissance, [this] { TxtPuissance_Change(); });
+    surChange(TxtDiametreConducteur, [this] { TxtDiametreConducteur_Change(); });
     connect(LstNbreCotes, &Liste::Click, this, [this] { LstNbreCotes_Click(); });
     connect(LstLambdaSur, &Liste::Click, this, [this] { LstLambdaSur_Click(); });
     connect(BtnCalculer, &QPushButton::clicked, this, [this] { BtnCalculer_Click(); });
@@ -152,6 +155,7 @@ void AntennesHighQLoop::Form_Load()
     LstNbreCotes->setListIndex(3);
     LstLambdaSur->setListIndex(9);
     TxtPuissance->setText("100");
+    TxtDiametreConducteur->setText("22");
     BtnCalculer->click();
 }
 
@@ -189,6 +193,12 @@ void AntennesHighQLoop::TxtPuissance_Change()
 {
     const auto p = stricte(TxtPuissance);
     if (LectureSouple(TxtPuissance->text()) > 0 && p) m_entrees.puissance = *p;
+}
+
+void AntennesHighQLoop::TxtDiametreConducteur_Change()
+{
+    const auto d = stricte(TxtDiametreConducteur);
+    if (d && *d > 0) m_entrees.diametreConducteur = *d / 1000;
 }
 
 void AntennesHighQLoop::LstNbreCotes_Click()

@@ -28,6 +28,7 @@ private:
     void TxtDeltaFMin_Change();
     void TxtDeltaFMax_Change();
     void TxtPuissance_Change();
+    void TxtDiametreConducteur_Change();
     void LstNbreCotes_Click();
     void LstLambdaSur_Click();
     void BtnCalculer_Click();
@@ -40,6 +41,7 @@ private:
     QLineEdit* TxtDeltaFMin;
     QLineEdit* TxtDeltaFMax;
     QLineEdit* TxtPuissance;
+    QLineEdit* TxtDiametreConducteur;
     Liste* LstLambdaSur;
     Liste* LstNbreCotes;
     QPushButton* BtnCalculer;

@@ -13,11 +13,17 @@ double PiModule()
 namespace {
 constexpr double VitesseLumiere = 100000000.0 * 3.0;
 
+bool perteAdmise(const Fonctionnement& f)
+{
+    return f.rl > 0;
+}
+
+// The efficiency counts only where it is shown.
 bool fini(const Fonctionnement& f)
 {
-    for (double v : {f.q, f.xl, f.rr, f.rl, f.vc, f.il, f.efficacite, f.condensateur})
+    for (double v : {f.q, f.xl, f.rr, f.rl, f.vc, f.il, f.condensateur})
         if (!std::isfinite(v)) return false;
-    return true;
+    return !perteAdmise(f) || std::isfinite(f.efficacite);
 }
 } // namespace
 
@@ -48,10 +54,13 @@ TextesFonctionnement TextesDe(const Fonctionnement& f, bool efficaciteMultiplica
     t.q = FormatGeneral(std::trunc(f.q));
     t.xl = Multiplicateur(f.xl);
     t.rr = Multiplicateur(f.rr);
-    t.rl = Multiplicateur(f.rl);
     t.vc = FormatGeneral(std::trunc(f.vc));
     t.il = Multiplicateur(f.il);
-    t.efficacite = efficaciteMultiplicateur ? Multiplicateur(f.efficacite) : FormatGeneral(f.efficacite);
+    if (perteAdmise(f)) {
+        t.rl = Multiplicateur(f.rl);
+        t.efficacite =
+            efficaciteMultiplicateur ? Multiplicateur(f.efficacite) : FormatGeneral(f.efficacite);
+    }
     t.condensateur = Multiplicateur(f.condensateur);
     return t;
 }
@@ -59,7 +68,8 @@ TextesFonctionnement TextesDe(const Fonctionnement& f, bool efficaciteMultiplica
 std::optional<ResultatsLoop> CalculerLoop(const EntreesLoop& e)
 {
     if (!(e.freqMin > 0 && e.freqMax > e.freqMin && e.deltaFMin > 0 && e.deltaFMax > 0
-          && e.nbreSpires > 0 && e.nbreCotes > 0 && e.puissance > 0 && e.lambdaSur > 0))
+          && e.nbreSpires > 0 && e.nbreCotes > 0 && e.puissance > 0 && e.lambdaSur > 0
+          && e.diametreConducteur > 0))
         return std::nullopt;
 
     ResultatsLoop r;
@@ -72,14 +82,15 @@ std::optional<ResultatsLoop> CalculerLoop(const EntreesLoop& e)
     r.alpha = PiModule() * e.nbreSpires / e.nbreCotes;
     r.rayon = r.longueurCote / (2 * std::sin(r.alpha));
     r.surface = r.longueurCote * 0.5 * r.rayon * std::cos(r.alpha) * e.nbreCotes;
-    r.inductance = InductancePolygone(e.nbreCotes, e.nbreSpires, r.longueurCote) * 1e-6;
+    r.inductance =
+        InductancePolygone(e.nbreCotes, e.nbreSpires, r.longueurCote, e.diametreConducteur) * 1e-6;
 
     r.fMin = CalculerFonctionnement(e.freqMin, e.deltaFMin, r.inductance, e.nbreSpires, r.surface,
                                     e.puissance);
     r.fMax = CalculerFonctionnement(e.freqMax, e.deltaFMax, r.inductance, e.nbreSpires, r.surface,
                                     e.puissance);
 
-    // A frequency typed as 1E300 or a side too small for the logarithm must
+    // A frequency typed as 1E300 or a conductor too thick for the side must
     // not reach the screen as a meaningless number: nothing is shown instead.
     for (double v : {r.freqMoy, r.lambdaMoy, r.deltaFMoy, r.longueurCote, r.rayon, r.surface,
                      r.inductance})

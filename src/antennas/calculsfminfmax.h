@@ -10,7 +10,8 @@
 // pi as four times the arc tangent of 1.
 double PiModule();
 
-// What the window has accepted from its fields (frequencies in Hz, power in W).
+// What the window has accepted from its fields (frequencies in Hz, power in W,
+// conductor diameter in m).
 struct EntreesLoop {
     double freqMin = 0;
     double freqMax = 0;
@@ -20,6 +21,7 @@ struct EntreesLoop {
     int nbreCotes = 0;
     double puissance = 0;
     int lambdaSur = 0; // the perimeter is the middle wavelength over this
+    double diametreConducteur = 0;
 };
 
 // Working values at one frequency (ohms, volts, amperes, percent, farads).
@@ -27,10 +29,11 @@ struct Fonctionnement {
     double q = 0;          // untruncated F / deltaF
     double xl = 0;
     double rr = 0;
-    double rl = 0;         // negative when the radiation resistance exceeds the total
+    double rl = 0;         // not positive when the bandwidth asked is narrower than
+                           // radiation alone allows
     double vc = 0;
     double il = 0;
-    double efficacite = 0; // already truncated to 2 decimals; above 100 when rl < 0
+    double efficacite = 0; // already truncated to 2 decimals; meaningless when rl <= 0
     double condensateur = 0;
 };
 
@@ -42,7 +45,8 @@ struct TextesFonctionnement {
 Fonctionnement CalculerFonctionnement(double freq, double deltaF, double inductance,
                                       double nbreSpires, double surface, double puissance);
 // The lowest-frequency block writes its efficiency with Multiplicateur, the
-// highest-frequency block in the general format.
+// highest-frequency block in the general format. Where rl <= 0 no loss
+// resistance can give that bandwidth: rl and the efficiency are left empty.
 TextesFonctionnement TextesDe(const Fonctionnement& f, bool efficaciteMultiplicateur);
 
 struct ResultatsLoop {

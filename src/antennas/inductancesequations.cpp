@@ -8,9 +8,8 @@ struct Constantes {
     double k1, k2, k3, k4;
 };
 
-// Empirical constants of the polygon formula, kept exactly as the loop's
-// results have always been published with them (K3 is an added term, not
-// a factor, and the hexagon uses the triangle's K3 and K4).
+// Empirical constants of the polygon-loop formula, per number of sides (the
+// hexagon uses the triangle's K3 and K4).
 bool constantes(int nbreCotes, Constantes& c)
 {
     switch (nbreCotes) {
@@ -23,19 +22,24 @@ bool constantes(int nbreCotes, Constantes& c)
 }
 } // namespace
 
-double InductancePolygone(int nbreCotes, double nbreSpires, double longueurCote)
+double InductancePolygone(int nbreCotes, double nbreSpires, double longueurCote,
+                          double diametreConducteur)
 {
+    constexpr double Aucune = std::numeric_limits<double>::quiet_NaN();
     Constantes c;
-    if (!constantes(nbreCotes, c)) return std::numeric_limits<double>::quiet_NaN();
-    const double n = nbreCotes;
+    if (!constantes(nbreCotes, c)) return Aucune;
+    // The constants are fitted to the side s and the conductor's diameter b
+    // in centimetres, for a result in microhenries:
+    //   L = K1 N² s [ln(K2 s N / ((N + 1) b)) + K3 + K4 (N + 1) b / (s N)]
     const double N = nbreSpires;
-    const double s = longueurCote;
+    const double s = longueurCote * 100;
+    const double b = diametreConducteur * 100;
 
-    const double u = n * s;
-    // The hexagon's radius term is written s + s rather than 2 * s; both
-    // are exact, the form only follows the formula as published.
-    const double r = (nbreCotes == 6 ? (s + s) : c.k2 * s) * N / (N + 1);
-    const double a = N * N * c.k1 * s * std::log(u * r) + c.k3;
-    const double b = (N + 1) * c.k4;
-    return a + (u * b) / (N * s);
+    const double argument = c.k2 * s * N / ((N + 1) * b);
+    // Also refuses a NaN argument.
+    if (!(argument > 1)) return Aucune;
+    const double crochet = std::log(argument) + c.k3 + c.k4 * (N + 1) * b / (s * N);
+    const double l = c.k1 * N * N * s * crochet;
+    // A conductor of no thickness would make the loop's inductance infinite.
+    return std::isfinite(l) && l > 0 ? l : Aucune;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The window's inputs as it opens: 3.5 to 10.15 MHz, 4.2 and 7.6 kHz of
-// bandwidth, an octagon of one turn, lambda / 10, 100 W.
+// bandwidth, an octagon of one turn, lambda / 10, 100 W, a 22 mm tube.
 EntreesLoop defauts()
 {
     EntreesLoop e;
@@ -25,12 +25,11 @@ EntreesLoop defauts()
     e.nbreCotes = 8;
     e.puissance = 100;
     e.lambdaSur = 10;
+    e.diametreConducteur = 0.022;
     return e;
 }
 
-// Every field of the window for the default inputs. At the highest
-// frequency the radiation resistance exceeds the total, so the loss
-// resistance is negative and the efficiency over 100: both stay as computed.
+// Every field of the window for the default inputs.
 struct TexteAttendu {
     const char* champ;
     const char* texte;
@@ -42,23 +41,23 @@ const TexteAttendu TextesParDefaut[] = {
     {"TxtLongueurCote", "54.9"},
     {"TxtRayon", "71.7"},
     {"TxtSurface", "1.4576"},
-    {"TxtInductance", "1.90613843384439"},
+    {"TxtInductance", "3.77618996138468"},
     {"TxtQ_FreqMin", "833"},
-    {"TxtXL_FreqMin", " 41.918173 "},
+    {"TxtXL_FreqMin", " 83.042754 "},
     {"TxtRR_FreqMin", " 1.228195 mili"},
-    {"TxtRL_FreqMin", " 23.922708 mili"},
-    {"TxtVC_FreqMin", "2643"},
-    {"TxtIL_FreqMin", " 63.055532 "},
-    {"TxtNeta_FreqMin", " 4.88 "},
-    {"TxtCf_FreqMin", " 1.0848 nano"},
+    {"TxtRL_FreqMin", " 48.597457 mili"},
+    {"TxtVC_FreqMin", "3720"},
+    {"TxtIL_FreqMin", " 44.799534 "},
+    {"TxtNeta_FreqMin", " 2.46 "},
+    {"TxtCf_FreqMin", " 547.583484 pico"},
     {"TxtQ_FreqMax", "1335"},
-    {"TxtXL_FreqMax", " 121.562703 "},
+    {"TxtXL_FreqMax", " 240.823988 "},
     {"TxtRR_FreqMax", " 86.867946 mili"},
-    {"TxtRL_FreqMax", "-41.356786 mili"},
-    {"TxtVC_FreqMax", "5698"},
-    {"TxtIL_FreqMax", " 46.874974 "},
-    {"TxtNeta_FreqMax", "190.87"},
-    {"TxtCf_FreqMax", " 128.989316 pico"},
+    {"TxtRL_FreqMax", " 3.292758 mili"},
+    {"TxtVC_FreqMax", "8020"},
+    {"TxtIL_FreqMax", " 33.303612 "},
+    {"TxtNeta_FreqMax", "96.34"},
+    {"TxtCf_FreqMax", " 65.110996 pico"},
 };
 
 // The computed texts under the names of the fields that show them.
@@ -92,9 +91,6 @@ TEST(HighQLoopCalculs, DefaultInputsGiveThePublishedTexts)
     auto textes = parChamp(*r);
     for (const TexteAttendu& a : TextesParDefaut)
         EXPECT_EQ(textes[a.champ], a.texte) << a.champ;
-
-    EXPECT_LT(r->fMax.rl, 0);
-    EXPECT_GT(r->fMax.efficacite, 100);
 }
 
 TEST(HighQLoopCalculs, TheWholePowerIsSpentInTheLoopResistance)
@@ -108,30 +104,104 @@ TEST(HighQLoopCalculs, TheWholePowerIsSpentInTheLoopResistance)
 
 TEST(HighQLoopCalculs, InductanceOfEachPolygon)
 {
-    // Worked by hand from the published constants.
+    // Worked by hand from the constants, side and diameter in centimetres.
     struct Cas {
         int cotes;
-        double spires, cote, microHenry;
+        double spires, cote, diametre, microHenry;
     };
     const Cas cas[] = {
-        {3, 1, 1.0, 1.467425834068503},
-        {4, 1, 1.0, 3.0541376894459833},
-        {6, 1, 1.0, 2.2944311136307367},
-        {8, 1, 1.0, 1.9339280522320657},
-        {8, 2, 0.5, 1.6502310663112842}, // N / (N + 1) and (N + 1) terms
-        {6, 3, 0.25, 1.718195168087604},
+        {3, 1, 1.0, 0.02, 2.4140630369063243},
+        {4, 1, 1.0, 0.02, 3.1665534600449634},
+        {6, 1, 1.0, 0.02, 5.487294006513774}, // K2 = 2
+        {8, 1, 1.0, 0.02, 7.992538938478814},
+        {8, 2, 0.5, 0.01, 16.9148502197014}, // N / (N + 1) and (N + 1) terms
+        {6, 3, 0.25, 0.005, 13.436314506548038},
     };
     for (const Cas& c : cas)
-        EXPECT_NEAR(InductancePolygone(c.cotes, c.spires, c.cote), c.microHenry, 1e-12)
+        EXPECT_NEAR(InductancePolygone(c.cotes, c.spires, c.cote, c.diametre), c.microHenry, 1e-12)
             << c.cotes << " sides, " << c.spires << " turns";
 }
 
-TEST(HighQLoopCalculs, SideCountWithoutConstantsGivesNoResult)
+TEST(HighQLoopCalculs, InductanceGrowsWithTheLoopAsARoundWireLoopDoes)
 {
-    EXPECT_TRUE(std::isnan(InductancePolygone(5, 1, 1.0)));
+    // Against the textbook single-turn loops of round wire with the same
+    // conductor length: a circle, mu0 R (ln(8R / a) - 2), and a square,
+    // (2 mu0 c / pi) (ln(c / a) - 0.774), a the wire's radius.
+    const double mu0 = 4e-7 * std::acos(-1.0);
+    auto cercle = [&](double perimetre, double diametre) {
+        const double r = perimetre / (2 * std::acos(-1.0));
+        return mu0 * r * (std::log(8 * r / (diametre / 2)) - 2) * 1e6;
+    };
+    auto carre = [&](double c, double diametre) {
+        return 2 * mu0 * c / std::acos(-1.0) * (std::log(c / (diametre / 2)) - 0.774) * 1e6;
+    };
+    struct Cas {
+        int cotes;
+        double cote, diametre, reference;
+    };
+    const double coteDefaut = 43.956043956043956 / 10 / 8;
+    const Cas cas[] = {
+        {8, coteDefaut, 0.022, cercle(8 * coteDefaut, 0.022)}, // the window's loop: 3.72 uH
+        {8, 0.025, 0.001, cercle(8 * 0.025, 0.001)},
+        {8, 2.0, 0.05, cercle(16.0, 0.05)},
+        {4, 1.0, 0.02, carre(1.0, 0.02)},
+        {4, 0.1, 0.002, carre(0.1, 0.002)},
+    };
+    for (const Cas& c : cas)
+        EXPECT_NEAR(InductancePolygone(c.cotes, 1, c.cote, c.diametre) / c.reference, 1, 0.04)
+            << c.cotes << " sides of " << c.cote << " m";
+
+    // A loop 22 times smaller has far less inductance, even wound with the
+    // same tube.
+    EXPECT_LT(InductancePolygone(8, 1, 0.025, 0.022), 0.1);
+}
+
+TEST(HighQLoopCalculs, NoInductanceWhereTheFormulaDoesNotHold)
+{
+    // An octagon side of 54.9 cm takes a tube up to about 718 mm across
+    // before the logarithm's argument falls to 1.
+    const double cote = 43.956043956043956 / 10 / 8;
+    EXPECT_GT(InductancePolygone(8, 1, cote, 0.717), 0);
+    for (double diametre : {0.72, 1.0, 0.0, -0.022})
+        EXPECT_TRUE(std::isnan(InductancePolygone(8, 1, cote, diametre))) << diametre;
+    EXPECT_TRUE(std::isnan(InductancePolygone(5, 1, 1.0, 0.02)));
+
     EntreesLoop e = defauts();
     e.nbreCotes = 5;
     EXPECT_FALSE(CalculerLoop(e).has_value());
+    e = defauts();
+    e.diametreConducteur = 0.8;
+    EXPECT_FALSE(CalculerLoop(e).has_value());
+}
+
+TEST(HighQLoopCalculs, BandwidthNarrowerThanRadiationAllowsLeavesRLAndEfficiencyEmpty)
+{
+    // At lambda / 3 the loop radiates more at 10.15 MHz than a 7.6 kHz
+    // bandwidth allows; at lambda / 2 at both ends.
+    EntreesLoop e = defauts();
+    e.lambdaSur = 3;
+    auto r = CalculerLoop(e);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_GT(r->fMin.rl, 0);
+    EXPECT_LE(r->fMax.rl, 0);
+    EXPECT_EQ(r->txtMin.rl, " 61.433863 mili");
+    EXPECT_EQ(r->txtMin.efficacite, " 71.16 ");
+    EXPECT_EQ(r->txtMax.rl, "");
+    EXPECT_EQ(r->txtMax.efficacite, "");
+    EXPECT_EQ(r->txtMax.q, "1335");
+    EXPECT_EQ(r->txtMax.rr, " 10.724437 ");
+    EXPECT_EQ(r->txtMax.vc, "16585");
+    EXPECT_EQ(r->txtMax.il, " 16.105116 ");
+    EXPECT_EQ(r->txtMax.condensateur, " 15.226475 pico");
+
+    e.lambdaSur = 2;
+    r = CalculerLoop(e);
+    ASSERT_TRUE(r.has_value());
+    for (const TextesFonctionnement* t : {&r->txtMin, &r->txtMax}) {
+        EXPECT_EQ(t->rl, "");
+        EXPECT_EQ(t->efficacite, "");
+        EXPECT_FALSE(t->xl.isEmpty());
+    }
 }
 
 TEST(HighQLoopCalculs, GeometryMatchesTheRegularPolygon)
@@ -172,6 +242,7 @@ TEST(HighQLoopCalculs, UnusableInputsComputeNothing)
         {"no sides", [](EntreesLoop& e) { e.nbreCotes = 0; }},
         {"no power", [](EntreesLoop& e) { e.puissance = 0; }},
         {"no fraction", [](EntreesLoop& e) { e.lambdaSur = 0; }},
+        {"no conductor", [](EntreesLoop& e) { e.diametreConducteur = 0; }},
     };
     for (const Cas& c : cas) {
         EntreesLoop e = defauts();
@@ -233,6 +304,9 @@ TEST_F(HighQLoop, OpensWithItsDefaultsAndTheirResults)
     EXPECT_EQ(t("TxtDeltaFMin"), "4.2");
     EXPECT_EQ(t("TxtDeltaFMax"), "7.6");
     EXPECT_EQ(t("TxtPuissance"), "100");
+    EXPECT_EQ(t("LblDiametreConducteur"), "Diamètre du conducteur (mm)");
+    EXPECT_EQ(t("TxtDiametreConducteur"), "22");
+    EXPECT_FALSE(champ(F, "TxtDiametreConducteur")->isReadOnly());
     EXPECT_EQ(liste("LstNbreCotes")->Text(), "8");
     EXPECT_EQ(liste("LstLambdaSur")->Text(), "10");
     EXPECT_EQ(liste("LstLambdaSur")->ListCount(), 13);
@@ -272,7 +346,8 @@ TEST_F(HighQLoop, RefusedInputsLeaveTheAcceptedValueInForce)
         {"TxtFreqMin", ""},       {"TxtFreqMax", "3.5"},     {"TxtFreqMax", "2"},
         {"TxtFreqMax", "20 MHz"}, {"TxtDeltaFMin", "0"},     {"TxtDeltaFMin", "abc"},
         {"TxtDeltaFMax", "4"},    {"TxtDeltaFMax", ""},      {"TxtPuissance", "0"},
-        {"TxtPuissance", "50 W"}, {"TxtPuissance", ""},
+        {"TxtPuissance", "50 W"}, {"TxtPuissance", ""},      {"TxtDiametreConducteur", "0"},
+        {"TxtDiametreConducteur", "-22"}, {"TxtDiametreConducteur", "2,2"}, {"TxtDiametreConducteur", ""},
     };
     for (const Cas& c : cas) {
         menu("mnuHighQLoop");
@@ -280,8 +355,9 @@ TEST_F(HighQLoop, RefusedInputsLeaveTheAcceptedValueInForce)
         calculer();
         EXPECT_EQ(t("TxtFreqMoy"), "6.825") << c.champ << " = " << c.texte;
         EXPECT_EQ(t("TxtDeltaFMoy"), "5.9") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtVC_FreqMin"), "2643") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtNeta_FreqMax"), "190.87") << c.champ << " = " << c.texte;
+        EXPECT_EQ(t("TxtInductance"), "3.77618996138468") << c.champ << " = " << c.texte;
+        EXPECT_EQ(t("TxtVC_FreqMin"), "3720") << c.champ << " = " << c.texte;
+        EXPECT_EQ(t("TxtNeta_FreqMax"), "96.34") << c.champ << " = " << c.texte;
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -299,7 +375,55 @@ TEST_F(HighQLoop, ComparisonsReadTheOtherFieldNotTheStoredValue)
     saisir(F, "TxtPuissance", "400");
     saisir(F, "TxtPuissance", "50 W");
     calculer();
-    EXPECT_EQ(t("TxtVC_FreqMin"), "5286");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "7440");
+}
+
+TEST_F(HighQLoop, TheConductorDiameterCountsAtTheNextPress)
+{
+    // A thinner tube: more inductance, once Calculer is pressed.
+    saisir(F, "TxtDiametreConducteur", "11");
+    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
+    calculer();
+    EXPECT_EQ(t("TxtInductance"), "4.39061779290287");
+    EXPECT_EQ(t("TxtLongueurCote"), "54.9");
+
+    // A tube wider than the side allows (about 718 mm here) is accepted by
+    // its field, but Calculer then computes nothing, whatever else changed.
+    saisir(F, "TxtPuissance", "400");
+    saisir(F, "TxtDiametreConducteur", "");
+    taper(F, "TxtDiametreConducteur", "800");
+    calculer();
+    EXPECT_EQ(t("TxtInductance"), "4.39061779290287");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "4011");
+    EXPECT_TRUE(messages.empty());
+
+    // Back within the formula's reach, the next press uses it.
+    saisir(F, "TxtDiametreConducteur", "22");
+    calculer();
+    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "7440");
+}
+
+TEST_F(HighQLoop, RLAndEfficiencyShowNothingWhereRLWouldNotBePositive)
+{
+    // lambda / 3: positive at 3.5 MHz, not at 10.15 MHz.
+    liste("LstLambdaSur")->setListIndex(2);
+    calculer();
+    EXPECT_EQ(t("TxtRL_FreqMin"), " 61.433863 mili");
+    EXPECT_EQ(t("TxtNeta_FreqMin"), " 71.16 ");
+    EXPECT_EQ(t("TxtRL_FreqMax"), "");
+    EXPECT_EQ(t("TxtNeta_FreqMax"), "");
+    EXPECT_EQ(t("TxtQ_FreqMax"), "1335");
+    EXPECT_EQ(t("TxtRR_FreqMax"), " 10.724437 ");
+    EXPECT_EQ(t("TxtVC_FreqMax"), "16585");
+    EXPECT_EQ(t("TxtCf_FreqMax"), " 15.226475 pico");
+
+    // The emptied fields fill again when the loss is positive once more.
+    liste("LstLambdaSur")->setListIndex(9);
+    calculer();
+    EXPECT_EQ(t("TxtRL_FreqMax"), " 3.292758 mili");
+    EXPECT_EQ(t("TxtNeta_FreqMax"), "96.34");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(HighQLoop, InvertedRangeComputesNothing)
@@ -336,20 +460,23 @@ TEST_F(HighQLoop, HugeInputsLeaveTheResultsOnScreen)
     saisir(F, "TxtFreqMax", "10.15");
     saisir(F, "TxtFreqMin", "1e-300");
     calculer();
-    EXPECT_EQ(t("TxtCf_FreqMin"), " 1.0848 nano");
+    EXPECT_EQ(t("TxtCf_FreqMin"), " 547.583484 pico");
 }
 
 TEST_F(HighQLoop, ReopeningRestoresTheDefaults)
 {
     saisir(F, "TxtPuissance", "400");
+    saisir(F, "TxtDiametreConducteur", "11");
     liste("LstNbreCotes")->setListIndex(0);
     calculer();
-    ASSERT_NE(t("TxtVC_FreqMin"), "2643");
+    ASSERT_NE(t("TxtVC_FreqMin"), "3720");
 
     menu("mnuHighQLoop");
     EXPECT_EQ(t("TxtPuissance"), "100");
+    EXPECT_EQ(t("TxtDiametreConducteur"), "22");
     EXPECT_EQ(liste("LstNbreCotes")->Text(), "8");
-    EXPECT_EQ(t("TxtVC_FreqMin"), "2643");
+    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "3720");
 }
 
 } // namespace
