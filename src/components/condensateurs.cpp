@@ -41,10 +41,14 @@ std::optional<Variable> CapaciteVariable(double mobiles, double fixes, double ra
 
 int LignesDeLames(double lames)
 {
-    const double r = lames < 6 ? lames : lames - 5 * std::trunc(lames / 5) + 1;
-    if (!std::isfinite(r)) return 0;
-    // Lines 0 to r - 1 are shown, that bound rounded half to even.
-    return VersEntier(std::clamp(r - 1, -1.0, 4.0)) + 1;
+    if (std::isnan(lames)) return 0;
+    // Five lines stand for any larger set.
+    const double r = std::clamp(lames, 0.0, 5.0);
+    // Lines 0 to r - 1 are shown, that bound rounded half to even; short of
+    // a full comb, the lines from r on, rounded the same way, are hidden
+    // after them, which drops the last line of a count ending in a half.
+    const int montrees = VersEntier(r - 1) + 1;
+    return r < 5 ? std::min(montrees, VersEntier(r)) : montrees;
 }
 
 std::optional<Charge> ChargeCondensateur(double energie, double capacite, double courant)

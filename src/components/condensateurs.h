@@ -65,8 +65,8 @@ std::optional<Variable> CapaciteVariable(double mobiles, double fixes, double ra
                                          double angle, double espacement);
 
 // Number of plate lines a comb drawing of five lines shows for a plate
-// count: the count itself up to 5, then cycling 2, 3, 4, 5, 1. Any count,
-// fractional or negative, gives 0 to 5.
+// count: the count itself, at most 5. Any count, fractional, negative or
+// not a number, gives 0 to 5.
 int LignesDeLames(double lames);
 
 // ---- Energy in a capacitor --------------------------------------------

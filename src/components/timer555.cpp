@@ -1,5 +1,6 @@
 #include "components/timer555.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -42,10 +43,9 @@ std::optional<RapportCyclique> CalculRapportCyclique(double F, double C, double 
     if (F == 0 || C == 0 || D == 0) return std::nullopt;
     const double T = 1 / F;
     const double tR1 = T / 100; // R1 takes one hundredth of the period
-    // The output is high while C charges through R1 and P1a, tR1 + tA: 1 %
-    // of the period at D = 1, 98 % at D = 99, a little below D in between.
-    // D counts the potentiometer's travel from its end a, not the output's
-    // high time.
+    // C charges through R1 and P1a for tR1 + tA: 1 % of the period at D = 1,
+    // 98 % at D = 99, a little below D in between. D sizes the potentiometer
+    // by its travel from its end a.
     const double tA = (T - tR1) * (D - 1) / 100;
     const double tB = (T - tR1) - tA;
     const auto ohms = [C](double t) { return std::trunc(100 * t / (Ln2 * C)) / 100; };
@@ -55,11 +55,12 @@ std::optional<RapportCyclique> CalculRapportCyclique(double F, double C, double 
     r.P1b = ohms(tB);
     r.Potar = r.P1a + r.P1b;
 
-    // The drawing shows the two parts of the potentiometer in order, the
-    // part of P1a on the lower level and that of P1b on the upper one; the
-    // output itself is high while C charges through P1a.
-    const float x = float(2000 * tA / (tA + tB));
-    const int n = VersEntier(2000 * tB / (tA + tB));
+    // One period of the output, 2000 twips wide: low, then high for the
+    // duty cycle the window shows, D percent of the period. The low part
+    // takes the rest, so the period keeps its width whatever the rounding
+    // of the high part to whole twips.
+    const int n = VersEntier(2000 * std::clamp(D, 0.0, 100.0) / 100);
+    const float x = float(2000 - n);
     constexpr float X0 = 3960, Bas = 6240, Haut = 5640;
     const float xa = X0 + x, xb = X0 + x + float(n);
     r.onde = {{

@@ -37,8 +37,8 @@ struct Segment {
 struct RapportCyclique {
     // Ohms, each truncated to 2 decimals; Potar is the sum of P1a and P1b.
     double R1, P1a, P1b, Potar;
-    // One period of the output, five lines: an edge, the part of P1a, an
-    // edge, the part of P1b, an edge.
+    // One period of the output, five lines: an edge, the low part, an edge,
+    // the high part (D percent of the period), an edge.
     std::array<Segment, 5> onde;
 };
 // F in hertz, C in farads, D the duty cycle in percent; nothing when one of

@@ -96,13 +96,19 @@ TEST(CondensateurVariableCalcul, SurfaceEtCapacite)
     EXPECT_FALSE(CapaciteVariable(3, 4, 4, 0.6, 179, 1e-320));
 }
 
+// A set of up to five plates is drawn plate for plate; a larger set draws
+// all five lines, never a count that starts again from one.
 TEST(CondensateurVariableLames, CinqLignesAuPlus)
 {
     struct Cas { double lames; int lignes; };
-    const Cas cas[] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 2}, {7, 3}, {9, 5}, {10, 1}, {11, 2}, {15, 1},
-                       // Fractional and negative counts stay inside the five lines.
-                       {5.6, 5}, {9.9, 5}, {7.5, 3}, {0.4, 0}, {0.5, 1}, {0.6, 1}, {4.6, 5},
-                       {-3, 0}, {-0.4, 0}, {1e300, 1}, {-1e300, 0}, {Infini, 0}};
+    const Cas cas[] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 5}, {7, 5}, {9, 5}, {10, 5}, {11, 5}, {15, 5},
+                       {1000, 5}, {2147483648.0, 5}, {1e300, 5}, {Infini, 5},
+                       // Lines up to r - 1 and from r on are both rounded half
+                       // to even; the hidden ones win: 2.5 shows lines 0 and 1.
+                       {0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 1}, {2.5, 2}, {3.5, 3}, {4.5, 4}, {4.6, 5}, {5.6, 5},
+                       {7.5, 5}, {9.9, 5},
+                       {-0.4, 0}, {-3, 0}, {-1e300, 0}, {-Infini, 0},
+                       {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const Cas& c : cas) {
         EXPECT_EQ(LignesDeLames(c.lames), c.lignes) << c.lames;
     }

@@ -126,14 +126,18 @@ TEST_F(CondensateurVariableTest, PetitCondensateurEtValeursNulles)
     EXPECT_TRUE(messages.empty());
 }
 
+// Each set draws as many plates as it has, five at most: ten moving and
+// eleven fixed plates fill the comb. Whatever is typed, the drawing stays
+// within its five lines and the spines stay.
 TEST_F(CondensateurVariableTest, DessinDesLames)
 {
     struct Cas { const char* nombre; const char* lignes; };
-    const Cas cas[] = {{"10", "x...."}, {"0", "....."}, {"5", "xxxxx"}, {"1", "x...."}, {"6", "xx..."},
-                       {"9", "xxxxx"}, {"11", "xx..."},
-                       // Fractional and negative counts stay inside the drawing.
-                       {"5.6", "xxxxx"}, {"9.9", "xxxxx"}, {"7.5", "xxx.."}, {"-3", "....."}, {"1e300", "x...."},
-                       {"abc", "....."}, {"2", "xx..."}};
+    const Cas cas[] = {{"10", "xxxxx"}, {"0", "....."}, {"5", "xxxxx"}, {"1", "x...."}, {"6", "xxxxx"},
+                       {"9", "xxxxx"}, {"11", "xxxxx"}, {"2", "xx..."}, {"250", "xxxxx"},
+                       {"5.6", "xxxxx"}, {"7.5", "xxxxx"}, {"2.5", "xx..."}, {"0.4", "....."},
+                       {"-3", "....."}, {"-1e300", "....."}, {"1e300", "xxxxx"},
+                       // Past the largest number: no number at all, as "abc".
+                       {"1e999", "....."}, {"abc", "....."}, {"", "....."}, {"4", "xxxx."}};
     for (const Cas& c : cas) {
         saisir(W, "TxtMobiles", c.nombre);
         EXPECT_EQ(lames("LM1"), c.lignes) << "mobiles " << c.nombre;
@@ -142,6 +146,16 @@ TEST_F(CondensateurVariableTest, DessinDesLames)
     }
     EXPECT_TRUE(visible(W, "LM"));
     EXPECT_TRUE(visible(W, "LF"));
+
+    // Both sets set apart, the results counting every plate.
+    saisir(W, "TxtMobiles", "10");
+    saisir(W, "TxtFixes", "11");
+    EXPECT_EQ(lames("LM1"), "xxxxx");
+    EXPECT_EQ(lames("LF1"), "xxxxx");
+    EXPECT_EQ(resultats(), QStringList({" 488.6 cm²", " 864.849251 pico"}));
+    saisir(W, "TxtMobiles", "3");
+    EXPECT_EQ(lames("LM1"), "xxx..");
+    EXPECT_EQ(lames("LF1"), "xxxxx");
 }
 
 // Negative inputs are computed and written in their negative form.

@@ -73,11 +73,11 @@ TEST_F(RapportCycliqueTest, OuvertureAvecLesValeursParDefaut)
     for (const char* nom : {"LblR1", "LblPotar"}) EXPECT_TRUE(controle<QLabel>(W, nom)->font().bold()) << nom;
     EXPECT_NE(controle(W, "Picture1"), nullptr);
 
-    // One period: low over 980 twips, high over 1020.
+    // One period, high for half of it.
     ligneEntre(1, 3960, 6240, 3960, 5640);
-    ligneEntre(2, 3960, 6240, 4940, 6240);
-    ligneEntre(3, 4940, 6240, 4940, 5640);
-    ligneEntre(4, 4940, 5640, 5960, 5640);
+    ligneEntre(2, 3960, 6240, 4960, 6240);
+    ligneEntre(3, 4960, 6240, 4960, 5640);
+    ligneEntre(4, 4960, 5640, 5960, 5640);
     ligneEntre(5, 5960, 5640, 5960, 6240);
 }
 
@@ -87,15 +87,42 @@ TEST_F(RapportCycliqueTest, AuxBoutsDuRapportCyclique)
     EXPECT_EQ(t("LblRapportCyclique"), "Rapport cyclique  1%");
     EXPECT_EQ(resultats(),
               QStringList({"R1 =  99.38 Ohms", "P1a =  0 Ohms", "P1b =  9838.64 Ohms", "Potar =  9838.64 Ohms"}));
-    ligneEntre(2, 3960, 6240, 3960, 6240);
-    ligneEntre(4, 3960, 5640, 5960, 5640);
 
     barre("HScrlRapportCyclique")->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(t("LblRapportCyclique"), "Rapport cyclique  99%");
     EXPECT_EQ(resultats(), QStringList({"R1 =  99.38 Ohms", "P1a =  9641.87 Ohms", "P1b =  196.77 Ohms",
                                         "Potar =  9838.64 Ohms"}));
-    ligneEntre(3, 5920, 6240, 5920, 5640);
-    ligneEntre(5, 5960, 5640, 5960, 6240);
+}
+
+// The drawn period is high for the share the duty-cycle label shows: a
+// 20 % wave is high over a fifth of it, in Hz as in KHz.
+TEST_F(RapportCycliqueTest, OndeHautePendantLeRapportCyclique)
+{
+    struct Cas {
+        int rapport;
+        double xHaut; // twips: the rising edge; the period ends at 5960
+    };
+    const Cas cas[] = {{20, 5560}, {1, 5940}, {50, 4960}, {80, 4360}, {99, 3980}, {37, 5220}};
+    for (const bool kilohertz : {false, true}) {
+        liste("LstFreq")->setListIndex(kilohertz ? 1 : 0);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.rapport << " %" << (kilohertz ? ", KHz" : ""));
+            barre("HScrlRapportCyclique")->setValue(c.rapport);
+            EXPECT_EQ(t("LblRapportCyclique"), QStringLiteral("Rapport cyclique  %1%").arg(c.rapport));
+            ligneEntre(1, 3960, 6240, 3960, 5640);
+            ligneEntre(2, 3960, 6240, c.xHaut, 6240);
+            ligneEntre(3, c.xHaut, 6240, c.xHaut, 5640);
+            ligneEntre(4, c.xHaut, 5640, 5960, 5640);
+            ligneEntre(5, 5960, 5640, 5960, 6240);
+
+            // On screen, the upper level against the whole period, to the
+            // pixel.
+            const QRect debut = controle(W, "Line1")->geometry(), fin = controle(W, "Line5")->geometry();
+            const QRect haut = controle(W, "Line4")->geometry();
+            const double periode = fin.x() - debut.x();
+            EXPECT_NEAR(haut.width() / periode, c.rapport / 100.0, 1 / periode);
+        }
+    }
 }
 
 TEST_F(RapportCycliqueTest, LesUnitesSeulesRecalculent)

@@ -92,10 +92,10 @@ TEST(RapportCyclique555, ValeursDesExemples)
         double x, n; // twips: lower and upper level of the drawn wave
     };
     const Cas cas[] = {
-        {440, 330e-9, 50, " 99.38", " 4820.93", " 5017.7", " 9838.63", 980, 1020},
-        {440, 330e-9, 1, " 99.38", " 0", " 9838.64", " 9838.64", 0, 2000},
-        {440, 330e-9, 99, " 99.38", " 9641.87", " 196.77", " 9838.64", 1960, 40},
-        {1000e3, 1e-12, 50, " 14430.01", " 700000", " 728571.42", " 1428571.42", 980, 1020},
+        {440, 330e-9, 50, " 99.38", " 4820.93", " 5017.7", " 9838.63", 1000, 1000},
+        {440, 330e-9, 1, " 99.38", " 0", " 9838.64", " 9838.64", 1980, 20},
+        {440, 330e-9, 99, " 99.38", " 9641.87", " 196.77", " 9838.64", 20, 1980},
+        {1000e3, 1e-12, 50, " 14430.01", " 700000", " 728571.42", " 1428571.42", 1000, 1000},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.F << " Hz, " << c.C << " F, " << c.D << " %");
@@ -124,8 +124,8 @@ TEST(RapportCyclique555, OndeDessineeEnTwips)
     const auto r = CalculRapportCyclique(440, 330e-9, 50);
     ASSERT_TRUE(r);
     const Segment attendu[] = {
-        {3960, 6240, 3960, 5640}, {3960, 6240, 4940, 6240}, {4940, 6240, 4940, 5640},
-        {4940, 5640, 5960, 5640}, {5960, 5640, 5960, 6240},
+        {3960, 6240, 3960, 5640}, {3960, 6240, 4960, 6240}, {4960, 6240, 4960, 5640},
+        {4960, 5640, 5960, 5640}, {5960, 5640, 5960, 6240},
     };
     for (int i = 0; i < 5; ++i) {
         const Segment& s = r->onde[std::size_t(i)];
@@ -133,6 +133,25 @@ TEST(RapportCyclique555, OndeDessineeEnTwips)
                   (std::array{attendu[i].x1, attendu[i].y1, attendu[i].x2, attendu[i].y2}))
             << "Line" << i + 1;
     }
+}
+
+// The drawn period is high for D percent of its 2000 twips, whatever the
+// frequency and the capacitor, and never spills out of its width.
+TEST(RapportCyclique555, OndeHauteSurLeRapportCyclique)
+{
+    for (int d = 1; d <= 99; ++d) {
+        for (const double F : {1.0, 440.0, 1e6}) {
+            const auto r = CalculRapportCyclique(F, 330e-9, d);
+            ASSERT_TRUE(r);
+            const Segment &bas = r->onde[1], &haut = r->onde[3];
+            EXPECT_EQ(haut.x2 - haut.x1, 20 * d) << d << " %, " << F << " Hz";
+            EXPECT_EQ(bas.x2 - bas.x1, 2000 - 20 * d) << d << " %, " << F << " Hz";
+            EXPECT_EQ(r->onde[4].x1, 5960) << d << " %";
+        }
+    }
+    // Out of the bar's range the wave still fits its period.
+    EXPECT_EQ(CalculRapportCyclique(440, 330e-9, 150)->onde[4].x1, 5960);
+    EXPECT_EQ(CalculRapportCyclique(440, 330e-9, -20)->onde[2].x1, 5960);
 }
 
 TEST(RapportCyclique555, RienTantQuUneEntreeManque)
