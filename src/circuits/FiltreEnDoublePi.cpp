@@ -103,11 +103,14 @@ void FiltreEnDoublePi::Calculer()
     m_TxtC4->setText(Multiplicateur(d->c4));
 
     // The coil-turns window gets L1 in the unit of its prefix word, then the
-    // fixed wire and inner diameters; each change recomputes it.
+    // fixed wire and inner diameters; each change recomputes it. The same
+    // coil as the low-pass and high-pass filters hand over, 1 mm wire on a
+    // 50 mm former, winds the microhenries of this filter in a few tens of
+    // turns.
     CalculNombreSpires* spires = Feuilles::de<CalculNombreSpires>();
     const SelfEnUnite self = SelfPourSpires(m_TxtL1->text());
     spires->choisirUnite(self.unite);
     spires->TxtS()->setText(self.valeur);
     spires->TxtF()->setText("1");
-    spires->TxtD()->setText("5");
+    spires->TxtD()->setText("50");
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -310,6 +311,7 @@ void FiltrePasseBasEnPi::Qscroll_Change()
 
 void FiltrePasseBasEnPi::LstType_Click()
 {
+    if (m_remiseDuType) return;
     const int index = LstType->ListIndex();
     static const QString lignesPi[] = {QStringLiteral("P > Pm ==> Pi conventionnel"),
                                        QStringLiteral("P < Pm ==> Pi non conventionnel")};
@@ -322,17 +324,24 @@ void FiltrePasseBasEnPi::LstType_Click()
                             + QStringLiteral("\n\tP = Pm ==> Filtre en L non traité ici\n\t") + lignes[1]
                             + QStringLiteral("\n\nVoulez vous continuer ?");
         const QString titre = index == 0 ? QStringLiteral("Filtre en Pi") : QStringLiteral("Filtre en T");
-        if (MsgBox(texte, Boutons::OuiNon, titre) != Reponse::Oui) return;
+        if (MsgBox(texte, Boutons::OuiNon, titre) != Reponse::Oui) {
+            remettreType();
+            return;
+        }
         schema = index == 0 ? ConvPi : ConvT;
     } else if (index == 2) {
         const QString texte = QStringLiteral("Un filtre en L nécessite que P = Pm et Q = Qm.\n\n"
                                              "Vous ne pourrez modifier ni le déphasage ni la qualité\n\n"
                                              "Voulez vous continuer ?");
-        if (MsgBox(texte, Boutons::OuiNon, QStringLiteral("Filtre en L")) != Reponse::Oui) return;
+        if (MsgBox(texte, Boutons::OuiNon, QStringLiteral("Filtre en L")) != Reponse::Oui) {
+            remettreType();
+            return;
+        }
         schema = Lnet;
     } else {
         return;
     }
+    m_type = index;
 
     // Taken before the diagram changes: a failed calculation must not leave
     // the new diagram over the previous results.
@@ -358,6 +367,20 @@ void FiltrePasseBasEnPi::LstType_Click()
     // results hidden: the network of the previous inputs is not drawn again.
     if (issue != Issue::Fini) return;
     if (ZComplexes(m_P)) reseauChoisi();
+}
+
+// The question declined: the list goes back to the network that the
+// results and the drawing show, and that the next recomputations draw.
+// Putting the row back clicks the list again; that click asks nothing.
+void FiltrePasseBasEnPi::remettreType()
+{
+    m_remiseDuType = true;
+    LstType->setListIndex(m_type);
+    m_remiseDuType = false;
+    // A click of the mouse selects the row it pressed once this handler has
+    // returned: the row put back is selected again after it. Choosing the
+    // current row selects it without a click.
+    QTimer::singleShot(0, LstType, [l = LstType] { l->setListIndex(l->ListIndex()); });
 }
 
 // ---- Recomputation ----

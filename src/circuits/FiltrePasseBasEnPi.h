@@ -36,6 +36,7 @@ private:
     void Pscroll_Change();
     void Qscroll_Change();
     void LstType_Click();
+    void remettreType();
 
     void nouvellesBases(); // shared end of the R and r handlers
     Issue Calculer() { return Recalculer(Mode::Calculer); }
@@ -95,6 +96,12 @@ private:
     double m_N = 0, m_T = 0, m_Pm = 0, m_Qm = 0;
     double m_Q = 0, m_P = 0, m_Pc = 0, m_Qc = 0, m_Pu = 0, m_Qu = 0;
     ReseauPi::Reactances m_X{0, 0, 0, 0, 0, 0};
+
+    // The list entry last confirmed: the network on screen. Pi until the
+    // user confirms another, as the load handler's final recomputation draws
+    // the Pi network whatever the answer to its question.
+    int m_type = 0;
+    bool m_remiseDuType = false; // the list is being put back on m_type
 
     int m_profondeur = 0;
     bool m_echec = false;        // the chain under way has failed

@@ -41,7 +41,7 @@ protected:
 // C2 tunes the series resonator C2–L1 to F0.
 const QStringList ResultatsDefaut{" 224.161891 pico", " 31.572097 pico", " 15.915494 micro",
                                   " 390.086682 pico", " 1.585063 micro",  " 317.012787 pico"};
-const QStringList SpiresDefaut{"15.915494", "1", "5", "750.1", " 975.2", "OptmmH"};
+const QStringList SpiresDefaut{"15.915494", "1", "50", "16.8", " 21.9", "OptmmH"};
 
 } // namespace
 
@@ -99,7 +99,7 @@ TEST_F(FiltreEnDoublePi, Exemples)
         {{"14.2", "0.5", "50", "200"},
          {" 112.080945 pico", " 2.631008 pico", " 47.746482 micro", " 83.342428 pico", " 2.377595 micro",
           " 39.626598 pico"},
-         {"47.746482", "1", "5", "2246.8", " 2920.9", "OptmmH"}},
+         {"47.746482", "1", "50", "36.7", " 47.7", "OptmmH"}},
     };
     menu("MenuFiltreEnDoublePi");
     for (const auto& c : cas) {
@@ -108,6 +108,22 @@ TEST_F(FiltreEnDoublePi, Exemples)
         EXPECT_EQ(ecranSpires(), c.spires) << c.entrees.join(' ').toStdString();
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// The coil is wound on the low-pass filter's former: the same inductance
+// from either window gives the same coil.
+TEST_F(FiltreEnDoublePi, MemeBobineQueLeFiltrePasseBas)
+{
+    menu("MenuFiltreEnDoublePi");
+    EXPECT_EQ(texte(Fen, "TxtL1"), " 15.915494 micro");
+    EXPECT_EQ(ecranSpires(), SpiresDefaut);
+    // 50 ohms cut off at 1 MHz: L = 50 / (π · 10⁶), the same 15.915494 µH.
+    const QString bas = "FiltrePasseBas";
+    menu("menuFiltrePasseBas");
+    saisir(bas, "TxtZCharge", "50");
+    saisir(bas, "TxtFreq", "1000000");
+    EXPECT_EQ(texte(bas, "TxtSelf"), " 15.915494 micro");
+    EXPECT_EQ(ecranSpires(), SpiresDefaut);
 }
 
 TEST_F(FiltreEnDoublePi, UnChampNegatifDonneUnMessageParChangement)
@@ -193,11 +209,11 @@ TEST_F(FiltreEnDoublePi, LaBobineEstDonneeDansLUniteDuPrefixe)
     // 1 GHz wide of 100 MHz: L1 in nH; 10 kHz wide of 1 kHz: L1 in mH.
     saisirTout({"1000", "100", "50", "50"});
     EXPECT_EQ(texte(Fen, "TxtL1"), " 159.154943 nano");
-    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"159.154943", "1", "5"}));
+    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"159.154943", "1", "50"}));
     EXPECT_TRUE(selectionne("OpnH"));
     saisirTout({"0.01", "0.001", "50", "50"});
     EXPECT_EQ(texte(Fen, "TxtL1"), " 15.915494 mili");
-    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"15.915494", "1", "5"}));
+    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"15.915494", "1", "50"}));
     EXPECT_TRUE(selectionne("OptmH"));
     saisirTout({"7.1", "1", "50", "50"});
     EXPECT_EQ(ecranSpires(), SpiresDefaut);
@@ -213,7 +229,7 @@ TEST_F(FiltreEnDoublePi, LaBobineFermeeEstRechargee)
     ASSERT_NE(fenetre(Spires), nullptr);
     EXPECT_TRUE(fenetre(Spires)->estVisible());
     EXPECT_EQ(texte(Fen, "TxtL1"), " 23.873241 micro");
-    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"23.873241", "1", "5"}));
+    EXPECT_EQ(ecranSpires().mid(0, 3), (QStringList{"23.873241", "1", "50"}));
 }
 
 TEST_F(FiltreEnDoublePi, LesResultatsLongsSeLisentEnEntier)

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
+#include <QTest>
 
 #include "appli.h"
 #include "common/nombres.h"
@@ -25,7 +28,22 @@ protected:
     }
     // The user moving a scroll bar.
     void deplacer(const char* nom, int valeur) { barre(nom)->setValue(valeur); }
-    void choisirType(int index) { controle<Liste>(Fen, "LstType")->setListIndex(index); }
+    Liste* liste() const { return controle<Liste>(Fen, "LstType"); }
+    void choisirType(int index) { liste()->setListIndex(index); }
+    // The user clicking an entry of the list, and what the list then shows:
+    // its entry in force and the one highlighted.
+    void cliquerType(int index)
+    {
+        Liste* l = liste();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(index)).center());
+        QApplication::processEvents();
+    }
+    QString typeVu() const
+    {
+        QStringList surligne;
+        for (const QListWidgetItem* i : liste()->selectedItems()) surligne << i->text();
+        return liste()->Text() + " / " + surligne.join(',');
+    }
 
     // Every text the calculations write, with what is shown and hidden.
     QStringList ecran() const
@@ -119,6 +137,7 @@ TEST_F(FiltreEnPi, NonALaQuestionDuChargementLaisseUnPi)
     reponse = Reponse::Non;
     ouvrir();
     EXPECT_EQ(schema(), "ConvPi");
+    EXPECT_EQ(typeVu(), "Filtre en Pi / Filtre en Pi");
     EXPECT_EQ(texte(Fen, "TxtC1"), "376.092");
     EXPECT_EQ(texte(Fen, "TxtC2"), "6.806");
 }
@@ -137,20 +156,33 @@ TEST_F(FiltreEnPi, ChaineDUneNouvelleFrequence)
     EXPECT_EQ(texte(Fen, "TxtL1"), "1.95");
 }
 
-TEST_F(FiltreEnPi, TypeTAvecOuSansConfirmation)
+// Declining the question puts the list back on the network shown, without
+// asking again or recomputing; the list then takes the same entry afresh.
+TEST_F(FiltreEnPi, NonRemetLaListeSurLeReseauAffiche)
 {
     ouvrir();
     const QStringList avant = ecran();
+    suivre();
     reponse = Reponse::Non;
-    choisirType(1);
+    cliquerType(1);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].titre, "Filtre en T");
     EXPECT_TRUE(messages[1].texte.contains("\tP > Pm ==> T conventionnel\n"));
     EXPECT_TRUE(messages[1].texte.contains("\tP <Pm ==> T non conventionnel\n\n"));
+    EXPECT_EQ(typeVu(), "Filtre en Pi / Filtre en Pi");
+    EXPECT_EQ(ecran(), avant);
+    EXPECT_TRUE(m_trace.isEmpty());
+
+    // The next recomputation keeps the Pi network.
+    saisir(Fen, "TxtFreq", "3.665 ");
     EXPECT_EQ(ecran(), avant);
 
-    // The next recomputation uses the new type.
-    saisir(Fen, "TxtFreq", "3.665 ");
+    // Clicked again, the T entry asks again, and is taken on Yes.
+    reponse = Reponse::Oui;
+    cliquerType(1);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].titre, "Filtre en T");
+    EXPECT_EQ(typeVu(), "Filtre en T / Filtre en T");
     EXPECT_EQ(schema(), "ConvT");
     const QStringList t = {"L1 µH", "0.068", "C pF", "377.77", "L2 µH", "3.76"};
     EXPECT_EQ(QStringList({texte(Fen, "LblC1"), texte(Fen, "TxtC1"), texte(Fen, "LblL1"), texte(Fen, "TxtL1"),
@@ -158,6 +190,26 @@ TEST_F(FiltreEnPi, TypeTAvecOuSansConfirmation)
               t);
     for (const char* n : {"TxtX1", "TxtX2", "TxtX3", "LblX1"}) EXPECT_TRUE(visible(n)) << n;
     for (const char* n : {"TxtXa", "TxtXb", "TxtXc", "LblXa"}) EXPECT_FALSE(visible(n)) << n;
+}
+
+// From the L network, a declined Pi leaves the L network and its locked
+// scroll bars.
+TEST_F(FiltreEnPi, NonDepuisLeFiltreEnLGardeLeL)
+{
+    ouvrir();
+    choisirType(2);
+    const QStringList enL = ecran();
+    reponse = Reponse::Non;
+    choisirType(0);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].titre, "Filtre en Pi");
+    EXPECT_EQ(typeVu(), "Filtre en L / Filtre en L");
+    EXPECT_EQ(ecran(), enL);
+    EXPECT_EQ(schema(), "Lnet");
+    EXPECT_FALSE(barre("Qscroll")->isEnabled());
+    EXPECT_FALSE(barre("Pscroll")->isEnabled());
+    saisir(Fen, "TxtFreq", "3.665 ");
+    EXPECT_EQ(ecran(), enL);
 }
 
 TEST_F(FiltreEnPi, QCinqPuisPhaseTrenteDegres)
