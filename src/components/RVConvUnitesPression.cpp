@@ -61,6 +61,7 @@ RVConvUnitesPression::RVConvUnitesPression() : Feuille(Nom)
 
     connect(m_LstConversions, &Liste::Click, this, [this] { LstConversions_Click(); });
     connect(m_LstConversions, &QListWidget::itemClicked, this, [this] { LstConversions_Click(); });
+    surChange(m_TxtEntree, [this] { TxtEntree_Change(); });
 }
 
 void RVConvUnitesPression::Form_Load()
@@ -71,7 +72,9 @@ void RVConvUnitesPression::Form_Load()
 
 void RVConvUnitesPression::LstConversions_Click()
 {
+    m_videChamps = true;
     m_TxtEntree->setText(QString());
+    m_videChamps = false;
     m_TxtSortie->setText(QString());
     const int source = m_LstConversions->ListIndex();
     if (source < 0 || source >= pression::NombreUnites) return;
@@ -79,7 +82,17 @@ void RVConvUnitesPression::LstConversions_Click()
     m_LblEntree->setText(QStringLiteral("Valeur ") + unite(source));
 }
 
-void RVConvUnitesPression::Lst_Click(int source)
+void RVConvUnitesPression::Lst_Click(int source) { Calculer(source); }
+
+void RVConvUnitesPression::TxtEntree_Change()
+{
+    if (m_videChamps) return;
+    const int source = m_LstConversions->ListIndex();
+    if (source < 0 || source >= pression::NombreUnites) return;
+    Calculer(source);
+}
+
+void RVConvUnitesPression::Calculer(int source)
 {
     const auto cible = pression::UniteCible(source, m_cibles[source]->ListIndex());
     if (!cible) return;

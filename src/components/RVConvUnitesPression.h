@@ -1,7 +1,7 @@
 #pragma once
-// One pressure value converted between five units: the source unit is
-// chosen, the value typed, and the conversion runs when a target unit is
-// chosen, and only then.
+// One pressure value converted between five units: the conversion runs when
+// a target unit is chosen, and again at each change of the value typed, with
+// the units chosen.
 
 #include <array>
 
@@ -23,6 +23,10 @@ private:
     void LstConversions_Click();
     // LsthPa_Click, LstmmH2O_Click, ... alike: the target list of `source`.
     void Lst_Click(int source);
+    void TxtEntree_Change();
+    // The value typed, from `source` to the unit selected in its target
+    // list; nothing while no target is selected there.
+    void Calculer(int source);
 
     Liste* m_LstConversions = nullptr;
     // LsthPa, LstmmH2O, LstmmHg, LstKgcm2, LstNm2: by source unit.
@@ -31,4 +35,6 @@ private:
     QLineEdit* m_TxtSortie = nullptr;
     QLabel* m_LblEntree = nullptr;
     QLabel* m_LblSortie = nullptr;
+    // A new source empties the value: that is no value to convert.
+    bool m_videChamps = false;
 };

@@ -171,11 +171,14 @@ void Transformateur::TxtNbreEnrSec_Change()
     m_Papp.fill(0);
     // Each row goes straight to its new visibility: hidden and shown again,
     // a row still in use would be drawn twice over for nothing.
+    m_videLignes = true;
     for (int i = 0; i < Lignes; ++i) {
         Enroulement& l = m_lignes[i];
         afficherLigne(i, i < m_N);
         for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) c->setText(QString());
     }
+    m_videLignes = false;
+    // The core of the last design stays on screen until a row is typed.
     PuissApparente();
 }
 
@@ -184,6 +187,7 @@ void Transformateur::TxtIsec_Change(int) { LigneModifiee(); }
 
 void Transformateur::LigneModifiee()
 {
+    if (m_videLignes) return;
     for (int i = 0; i < m_N; ++i) {
         Enroulement& l = m_lignes[i];
         m_U[i] = LectureSouple(l.TxtUSec->text());
@@ -203,6 +207,9 @@ void Transformateur::LigneModifiee()
         // being retyped.
     }
     PuissApparente();
+    // Turns and wires depend on every row's voltage and on the total: a
+    // design left from other rows would be read as this one's.
+    CalculTransfo();
 }
 
 void Transformateur::effacerPuissances()
@@ -229,7 +236,9 @@ void Transformateur::PuissApparente()
     Colorer(m_LstTole, QPalette::Base, FondListe);
 }
 
-void Transformateur::LstTole_Click()
+void Transformateur::LstTole_Click() { CalculTransfo(); }
+
+void Transformateur::CalculTransfo()
 {
     const auto tole = transfo::QualiteTole(m_LstTole->ListIndex());
     if (!tole) return;

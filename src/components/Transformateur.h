@@ -1,7 +1,7 @@
 #pragma once
 // A small 50 Hz mains transformer, 220 V primary, one to four secondaries.
-// Two stages: editing a secondary recomputes the powers at once; the core,
-// the turns and the wires are computed when a lamination quality is clicked.
+// Editing a secondary recomputes the powers and then the whole design (core,
+// turns, wires), as a click on a lamination quality does.
 
 #include <array>
 
@@ -30,6 +30,9 @@ private:
     void LigneModifiee();
     void PuissApparente();
     void LstTole_Click();
+    // Core, turns and wires from the last primary power, for the lamination
+    // quality selected.
+    void CalculTransfo();
     void BtnReset_Click();
 
     // The ten controls of a winding's row, shown or hidden together.
@@ -65,6 +68,9 @@ private:
     QPushButton* m_BtnReset = nullptr;
 
     int m_N = 0; // secondaries shown
+    // The winding count is emptying the rows: their change handlers would
+    // recompute a design from half-emptied rows.
+    bool m_videLignes = false;
     std::array<double, Lignes> m_U{};
     std::array<double, Lignes> m_I{};
     // Apparent power of each row, as long as the row shows it.

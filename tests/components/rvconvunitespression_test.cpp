@@ -95,6 +95,14 @@ protected:
         clic(Cibles[de], indexCible);
         return t("TxtSortie");
     }
+    // The units first, then the value typed key by key.
+    QString convertirApresLesUnites(int de, int indexCible, const char* valeur)
+    {
+        clic("LstConversions", de);
+        clic(Cibles[de], indexCible);
+        taper(Fen, "TxtEntree", QString::fromUtf8(valeur));
+        return t("TxtSortie");
+    }
 };
 
 TEST_F(Conversion, OuvertureSansSource)
@@ -136,6 +144,8 @@ TEST_F(Conversion, ExemplesDansLaFenetre)
     for (const Cas& c : cas) {
         EXPECT_EQ(convertir(c.de, c.valeur, c.cible), c.sortie) << c.de << " " << c.valeur;
         EXPECT_EQ(t("LblSortie"), QString::fromUtf8(c.unite)) << c.de << " " << c.valeur;
+        EXPECT_EQ(convertirApresLesUnites(c.de, c.cible, c.valeur), c.sortie) << "units first " << c.de << " " << c.valeur;
+        EXPECT_EQ(t("LblSortie"), QString::fromUtf8(c.unite)) << "units first " << c.de << " " << c.valeur;
     }
 }
 
@@ -163,18 +173,55 @@ TEST_F(Conversion, ChoisirLaSourceVideLesChampsEtMontreSaListe)
     EXPECT_EQ(t("TxtSortie"), "0");
 }
 
-TEST_F(Conversion, UneNouvelleValeurAttendLeChoixDeLaCible)
+// Chosen first, the units convert the value at each keystroke: the target
+// click alone had converted the empty field, and 0 stayed.
+TEST_F(Conversion, LaValeurTapeeEstConvertieAvecLesUnitesChoisies)
+{
+    clic("LstConversions", hPa);
+    clic("LsthPa", 1);
+    EXPECT_EQ(t("TxtSortie"), "0");
+    const char* const etapes[][2] = {
+        {"1", "0.75"}, {"0", "7.5"}, {"1", "75.756"}, {"3", "759.812"}, {".", "759.812"}, {"2", "759.962"}, {"5", "760"},
+    };
+    for (const auto& e : etapes) {
+        taper(Fen, "TxtEntree", e[0]);
+        EXPECT_EQ(t("TxtSortie"), e[1]) << t("TxtEntree").toStdString();
+    }
+    saisir(Fen, "TxtEntree", "2000");
+    EXPECT_EQ(t("TxtSortie"), "1500.123");
+    saisir(Fen, "TxtEntree", "");
+    EXPECT_EQ(t("TxtSortie"), "0");
+
+    // Another target of the same list converts the value in the field.
+    saisir(Fen, "TxtEntree", "1013.25");
+    clic("LsthPa", 0);
+    EXPECT_EQ(t("TxtSortie"), "10335.15");
+    EXPECT_EQ(t("LblSortie"), "mm H2O");
+}
+
+TEST_F(Conversion, UneNouvelleSourceVideLaValeurSansConvertir)
 {
     EXPECT_EQ(convertir(hPa, "1013.25", 1), "760");
-    saisir(Fen, "TxtEntree", "2000");
-    EXPECT_EQ(t("TxtSortie"), "760");
-    // The entry already selected, chosen again, converts the new value.
-    clic("LsthPa", 1);
-    EXPECT_EQ(t("TxtSortie"), "1500.123");
-    // Back on another source and again on hPa: its list kept its entry.
+
+    // A source whose list has no target yet: typing converts nothing.
     clic("LstConversions", mmHg);
+    EXPECT_EQ(t("TxtSortie"), "");
+    saisir(Fen, "TxtEntree", "760");
+    EXPECT_EQ(t("TxtSortie"), "");
+    EXPECT_EQ(t("LblSortie"), "mm Hg");
+    clic("LstmmHg", 0);
+    EXPECT_EQ(t("TxtSortie"), "1013.249");
+    EXPECT_EQ(t("LblSortie"), "hPa");
+
+    // Back on hPa: its list kept its target, which the next value goes to.
     clic("LstConversions", hPa);
     EXPECT_EQ(liste("LsthPa")->ListIndex(), 1);
+    EXPECT_EQ(t("TxtEntree"), "");
+    EXPECT_EQ(t("TxtSortie"), "");
+    EXPECT_EQ(t("LblSortie"), "hPa");
+    saisir(Fen, "TxtEntree", "1013.25");
+    EXPECT_EQ(t("TxtSortie"), "760");
+    EXPECT_EQ(t("LblSortie"), "mm Hg");
 }
 
 TEST_F(Conversion, ResultatTropGrandLaisseLaSortie)

@@ -86,23 +86,53 @@ TEST_F(Transfo, QualitesDeTole)
     }
 }
 
-TEST_F(Transfo, LesPuissancesToutDeSuiteLeNoyauAuClicSurLaListe)
+// A secondary changed is a new transformer: the core, every winding's turns
+// and wire follow its powers at once, not only at the next click on the list.
+TEST_F(Transfo, UnSecondaireModifieRecalculeToutLeTransformateur)
 {
     s("TxtUSec", 1, "24");
-    EXPECT_EQ(t("TxtPap", 1), "120");
-    EXPECT_EQ(t("TxtPuissApp"), "210");
-    EXPECT_EQ(t("TxtPuisPrim"), "231.44"); // 90.7333 % between 100 and 250 VA
-    EXPECT_EQ(t("TxtSpires", 1), "46.1");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "532.4");
+    struct Cas { const char* nom; const char* attendu; };
+    const Cas cas[] = {
+        {"TxtPap(1)", "120"}, {"TxtPuissApp", "210"},
+        {"TxtPuisPrim", "231.44"}, // 90.7333 % between 100 and 250 VA
+        {"TxtPertes", "3.6 W/Kg"}, {"TxtSec", "16.73"}, {"TxtSecBrute", "20.08"}, {"Txta", "2.24"},
+        {"TxtSpires(0)", "42.7"}, {"TxtSpires(1)", "56.9"}, {"TxtSpiresPrimaire", "493.4"},
+        {"TxtDiamFil(0)", "1.348"}, // 90 VA: 3.5 A/mm²
+        {"TxtDiamFil(1)", "1.456"}, // 120 VA: 3 A/mm²
+        {"TxtDiamFilPrim", "0.731"}, // 231.44 VA: 2.5 A/mm²
+    };
+    for (const Cas& c : cas) EXPECT_EQ(t(c.nom), QString::fromUtf8(c.attendu)) << c.nom;
 
-    // A click on the entry already selected recomputes.
-    clicTole(0);
-    EXPECT_EQ(t("TxtSec"), "16.73");
-    EXPECT_EQ(t("TxtSpires", 0), "42.7");
-    EXPECT_EQ(t("TxtSpires", 1), "56.9");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "493.4");
-    EXPECT_EQ(t("TxtDiamFil", 1), "1.456"); // 120 VA: 3 A/mm²
-    EXPECT_EQ(t("TxtDiamFilPrim"), "0.731"); // 231.44 VA: 2.5 A/mm²
+    // A current too, with the lamination quality chosen.
+    clicTole(2);
+    s("TxtIsec", 0, "2");
+    EXPECT_EQ(t("TxtPuissApp"), "156");
+    EXPECT_EQ(t("TxtPuisPrim"), "172.61");
+    EXPECT_EQ(noyau(), QStringList({"0.6 W/Kg", "14.45", "11.56", "1.7", "857.1", "0.577", "74.7", "0.797", "99.6",
+                                    "1.456", "", "", "", ""}));
+
+    // The list clicked again gives the same design.
+    const QStringList apres = noyau();
+    clicTole(2);
+    EXPECT_EQ(noyau(), apres);
+}
+
+// New rows typed after the winding count changed get their turns and wires,
+// from a core computed for them.
+TEST_F(Transfo, LesNouveauxSecondairesOntLeursSpires)
+{
+    s("TxtNbreEnrSec", "3");
+    EXPECT_EQ(t("TxtSec"), "15.51"); // the last design stays until a row is typed
+    EXPECT_EQ(t("TxtSpiresPrimaire"), "532.4");
+    const char* const lignes[][2] = {{"12", "2"}, {"24", "1"}, {"6", "0.5"}};
+    for (int i = 0; i < 3; ++i) {
+        s("TxtUSec", i, lignes[i][0]);
+        s("TxtIsec", i, lignes[i][1]);
+    }
+    EXPECT_EQ(t("TxtPuissApp"), "51");
+    EXPECT_EQ(t("TxtPuisPrim"), "59.92");
+    EXPECT_EQ(noyau(), QStringList({"3.6 W/Kg", "8.51", "10.21", "1.59", "969.7", "0.314", "57.9", "0.797", "115.9",
+                                    "0.564", "28.9", "0.398", "", ""}));
 }
 
 TEST_F(Transfo, UneLigneEnCoursDeSaisieGardeSaPuissance)
@@ -212,6 +242,8 @@ TEST_F(Transfo, UneLigneSansTensionNaNiSpiresNiFil)
 {
     s("TxtUSec", 1, "");
     EXPECT_EQ(t("TxtPap", 1), "90"); // the current is still there
+    EXPECT_EQ(t("TxtSpires", 1), "");
+    EXPECT_EQ(t("TxtDiamFil", 1), "");
     clicTole(1);
     EXPECT_EQ(t("TxtSpires", 0), "55.4");
     EXPECT_EQ(t("TxtDiamFil", 0), "1.348");
