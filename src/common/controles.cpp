@@ -9,6 +9,8 @@
 #include "common/nombres.h"
 #include "common/twips.h"
 
+void Copiable(QLabel* etiquette) { etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse); }
+
 Option::Option(const QString& texte, QWidget* parent) : QRadioButton(texte, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {

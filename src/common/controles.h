@@ -10,6 +10,10 @@
 #include <QScrollBar>
 #include <cstdint>
 
+// A label that shows a computed value: the user can select its text with
+// the mouse and copy it, as from a result field.
+void Copiable(QLabel* etiquette);
+
 // Option button: Click runs when it becomes selected, by the user or by
 // setValue(true); clearing it raises nothing.
 class Option : public QRadioButton {
