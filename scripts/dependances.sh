@@ -14,6 +14,7 @@ installer_manquants() {
 }
 
 # The fonts the windows and their pictures name: Liberation for the
-# windows' Arial and Times New Roman, DejaVu for the pictures.
+# windows' Arial and Times New Roman, DejaVu for the pictures. Qt's own
+# texts in French come with its translations.
 PAQUETS_CONSTRUCTION=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-                      fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
+                      qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)

@@ -426,7 +426,6 @@ void AntennesLPDA1::BtnCalculer3_Click()
         return;
     }
     TxtS->setText(r.txtS);
-    TxtS->setCursorPosition(0); // all 15 digits do not fit: show the first ones
     if (r.ecartementInsuffisant) MsgBox(QStringLiteral("Ecartement entre les tubes du boom insuffisant"));
     m_metriques = r.metriques;
     montrer({BtnSuite3, BtnRetour3});

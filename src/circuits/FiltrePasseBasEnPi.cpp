@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -377,10 +376,6 @@ void FiltrePasseBasEnPi::remettreType()
     m_remiseDuType = true;
     LstType->setListIndex(m_type);
     m_remiseDuType = false;
-    // A click of the mouse selects the row it pressed once this handler has
-    // returned: the row put back is selected again after it. Choosing the
-    // current row selects it without a click.
-    QTimer::singleShot(0, LstType, [l = LstType] { l->setListIndex(l->ListIndex()); });
 }
 
 // ---- Recomputation ----

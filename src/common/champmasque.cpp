@@ -16,7 +16,7 @@ QString FormatAffichage(const QString& texte, const QString& format)
     return FormatScientifique(*v, int(m.capturedLength(1)), int(m.capturedLength(2)));
 }
 
-ChampMasque::ChampMasque(const QString& format, QWidget* parent) : QLineEdit(parent), m_format(format)
+ChampMasque::ChampMasque(const QString& format, QWidget* parent) : ChampTexte(parent), m_format(format)
 {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -30,13 +30,13 @@ void ChampMasque::setTexte(const QString& texte)
 
 void ChampMasque::focusInEvent(QFocusEvent* e)
 {
-    QLineEdit::focusInEvent(e);
+    ChampTexte::focusInEvent(e);
     afficher();
 }
 
 void ChampMasque::focusOutEvent(QFocusEvent* e)
 {
-    QLineEdit::focusOutEvent(e);
+    ChampTexte::focusOutEvent(e);
     afficher();
 }
 

@@ -5,8 +5,9 @@
 // focus it shows the text as received, so that the full value can be read.
 // The field is read-only: it only ever shows results.
 
-#include <QLineEdit>
 #include <QString>
+
+#include "common/controles.h"
 
 // A display format applied to a text. The formats understood are the
 // scientific ones, "0.000E+00": one 0 before the point, one 0 a decimal,
@@ -14,7 +15,7 @@
 // format that is not understood, leave the text as it is.
 QString FormatAffichage(const QString& texte, const QString& format);
 
-class ChampMasque : public QLineEdit {
+class ChampMasque : public ChampTexte {
     Q_OBJECT
 public:
     ChampMasque(const QString& format, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "common/controles.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -8,6 +9,28 @@
 
 #include "common/nombres.h"
 #include "common/twips.h"
+
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
+{
+    // Qt puts the cursor at the end of a text written, also of the text the
+    // field already holds, with no change then. A field that does not have
+    // the keys (or will not, once its window is active again) has its cursor
+    // moved by no one but the program: it is put back at the beginning.
+    const auto auDebut = [this] {
+        if (window()->focusWidget() != this) setCursorPosition(0);
+    };
+    connect(this, &QLineEdit::textChanged, this, auDebut);
+    connect(this, &QLineEdit::cursorPositionChanged, this, auDebut);
+}
+
+// A field left without a change shows its beginning again; not while a
+// menu or another program has the keys for a moment.
+void ChampTexte::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (!isModified() && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+        setCursorPosition(0);
+}
 
 void Copiable(QLabel* etiquette) { etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse); }
 
@@ -49,6 +72,31 @@ void Liste::focusInEvent(QFocusEvent* e)
     QListWidget::focusInEvent(e);
     if (currentRow() != avant) setCurrentRow(avant);
     m_parFocus = false;
+}
+
+// A press or a drag makes the row under the mouse current, which runs
+// Click, and then selects that row. A handler that put the list back on
+// another row would leave the pressed one highlighted: the highlight is
+// brought back to the current row.
+void Liste::mousePressEvent(QMouseEvent* e)
+{
+    QListWidget::mousePressEvent(e);
+    surlignerLeCourant();
+}
+
+void Liste::mouseMoveEvent(QMouseEvent* e)
+{
+    QListWidget::mouseMoveEvent(e);
+    surlignerLeCourant();
+}
+
+void Liste::surlignerLeCourant()
+{
+    const QModelIndex courant = currentIndex();
+    if (!courant.isValid())
+        selectionModel()->clearSelection();
+    else if (!selectionModel()->isSelected(courant))
+        selectionModel()->select(courant, QItemSelectionModel::ClearAndSelect);
 }
 
 void Liste::setListIndex(int i)

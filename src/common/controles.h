@@ -10,6 +10,17 @@
 #include <QScrollBar>
 #include <cstdint>
 
+// A text field, input or result. A text the program writes shows its
+// beginning, as a number is read, even in a field too narrow for it; in the
+// field the user is in, the cursor goes where Qt puts it.
+class ChampTexte : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ChampTexte(QWidget* parent = nullptr);
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
 // A label that shows a computed value: the user can select its text with
 // the mouse and copy it, as from a result field.
 void Copiable(QLabel* etiquette);
@@ -46,8 +57,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void surlignerLeCourant();
     bool m_parFocus = false;
 };
 

@@ -133,6 +133,29 @@ void Feuille::Show()
     if (QMdiArea* z = m_sous->mdiArea()) z->setActiveSubWindow(m_sous);
 }
 
+void Feuille::prendreLeClavier()
+{
+    QWidget* premier = nullptr;
+    // The focus chain runs through the window's controls in the order they
+    // were made, and on through the rest of the program.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* c = qobject_cast<QLineEdit*>(w); c && !c->isReadOnly()) {
+            premier = c;
+            break;
+        }
+        if (!premier) premier = w;
+    }
+    if (!premier) {
+        setFocus(Qt::TabFocusReason);
+        return;
+    }
+    premier->setFocus(Qt::TabFocusReason);
+    // Selected also while the main window waits to be active again.
+    if (auto* c = qobject_cast<QLineEdit*>(premier)) c->selectAll();
+}
+
 void Feuille::Hide()
 {
     if (m_sous) m_sous->hide();
@@ -156,7 +179,7 @@ QLabel* Feuille::etiquette(const QString& nom, const QString& texte, double x, d
 
 QLineEdit* Feuille::champ(const QString& nom, double x, double y, double l, double h)
 {
-    auto* c = new QLineEdit(this);
+    auto* c = new ChampTexte(this);
     c->setObjectName(nom);
     c->setGeometry(RectTwips(x, y, l, h));
     return c;

@@ -49,6 +49,10 @@ public:
     void Show();
     // Hides it and keeps it loaded, with all its values.
     void Hide();
+    // Gives the keyboard to its first open input field, its text selected so
+    // that the first keys replace it; to its first control that takes the
+    // focus when it has no such field; to itself when it has none.
+    void prendreLeClavier();
     bool estVisible() const;
 
     QMdiSubWindow* cadreMdi() const { return m_sous; }

@@ -149,6 +149,7 @@ void MDIOndaric::setHeight(float twips)
 void MDIOndaric::MDIForm_Load()
 {
     if (!windowHandle()) create();
+    windowHandle()->installEventFilter(this);
     setWidth(19470);
     setHeight(15000);
     setWindowTitle(QStringLiteral("Velmor : Tessaly V21.5.0 du 20 Janvier 2021"));
@@ -165,16 +166,31 @@ void MDIOndaric::tenirDansLEcran()
 {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
+    const QSize marges = cadre();
+    m_margesTenues = marges;
     const QRect zone = ecran->availableGeometry();
     const QRect exterieur = frameGeometry();
     if (zone.contains(exterieur)) return;
-    const QSize marges = cadre();
     const int largeur = std::min(exterieur.width(), zone.width());
     const int hauteur = std::min(exterieur.height(), zone.height());
     if (largeur != exterieur.width() || hauteur != exterieur.height())
         resize(largeur - marges.width(), hauteur - marges.height());
     move(std::clamp(exterieur.x(), zone.left(), zone.left() + zone.width() - largeur),
          std::clamp(exterieur.y(), zone.top(), zone.top() + zone.height() - hauteur));
+}
+
+// A window manager puts its frame around the window only once the window is
+// mapped: until then the margins read 0, and a window held to the screen by
+// its inner size alone had its title bar above the screen. Once the frame
+// is known the window is held again, frame included.
+bool MDIOndaric::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == windowHandle() && isVisible()
+        && (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize)
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        && cadre() != m_margesTenues)
+        QMetaObject::invokeMethod(this, [this] { tenirDansLEcran(); }, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(o, e);
 }
 
 void MDIOndaric::CacherFeuilles()
@@ -258,5 +274,11 @@ void MDIOndaric::ouvrir(const ElementMenu& e)
                 if (auto* l = f->findChild<Liste*>(QString::fromUtf8(pas.controle))) l->setListIndex(int(pas.valeur));
             break;
         }
+    }
+    // The window chosen has the keyboard, also where the coil-turns window
+    // opened beside it came last.
+    if (Feuille* f = Feuilles::siChargee(nomW)) {
+        f->Show();
+        f->prendreLeClavier();
     }
 }

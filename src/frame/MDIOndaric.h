@@ -31,6 +31,9 @@ public:
 
     QMdiArea* zone() const { return m_zone; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void ouvrir(const ElementMenu& e);
     void construireMenus();
@@ -38,5 +41,7 @@ private:
     QSize cadre() const;
 
     QMdiArea* m_zone = nullptr;
+    // The frame's margins when the window was last held to the screen.
+    QSize m_margesTenues;
     float m_top = 0, m_left = 0, m_width = 0, m_height = 0;
 };

@@ -3,11 +3,21 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "common/feuille.h"
 
 void PreparerApplication()
 {
+    // Qt's own texts, French as the program's: the fields' context menu, the
+    // windows' menu, the standard buttons. Without Qt's translations
+    // installed, they stay in English.
+    auto* traduction = new QTranslator(qApp);
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
     QApplication::setApplicationName(QStringLiteral("Ondaric"));
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(IconeDuProgramme)));
     // The windows were laid out for the fonts they name; each name is given

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "common/controles.h"
 #include "common/twips.h"
@@ -65,6 +66,45 @@ TEST(BarreDefilement, PlageDescendante)
     EXPECT_EQ(b.Value(), 300);
 }
 
+// A number written into a field too narrow for it shows its beginning,
+// also when the same text is written again. In the field the user is in,
+// the cursor is Qt's: a handler may write there as the user types. A field
+// left unchanged shows its beginning again.
+TEST(ChampTexte, UnTexteEcritMontreSonDebut)
+{
+    QWidget fenetre;
+    auto* champ = new ChampTexte(&fenetre);
+    auto* autre = new ChampTexte(&fenetre);
+    champ->setGeometry(0, 0, 40, 20);
+    autre->setGeometry(0, 30, 40, 20);
+    fenetre.show();
+    fenetre.activateWindow();
+    QApplication::processEvents();
+    autre->setFocus();
+    const QString nombre = QStringLiteral("125.621384202462");
+    ASSERT_GT(champ->fontMetrics().horizontalAdvance(nombre), champ->width());
+    champ->setText(nombre);
+    EXPECT_EQ(champ->cursorPosition(), 0);
+    champ->setText(nombre);
+    EXPECT_EQ(champ->cursorPosition(), 0) << "the same text written again";
+
+    champ->setFocus();
+    champ->end(false);
+    QTest::keyClicks(champ, "9");
+    champ->setText(champ->text() + "0");
+    QTest::keyClicks(champ, "8");
+    EXPECT_EQ(champ->text(), nombre + "908") << "typed after the text the program wrote";
+    autre->setFocus();
+    EXPECT_EQ(champ->cursorPosition(), nombre.size() + 3) << "typed into, then left";
+
+    champ->setText(nombre);
+    EXPECT_EQ(champ->cursorPosition(), 0) << "written by the program again";
+    champ->setFocus();
+    champ->end(false);
+    autre->setFocus();
+    EXPECT_EQ(champ->cursorPosition(), 0) << "left without a change";
+}
+
 TEST(Option, ClickALaSelectionSeulement)
 {
     QWidget groupe;
@@ -97,6 +137,38 @@ TEST(Liste, ClickQuandLaSelectionChange)
     EXPECT_EQ(l.ListIndex(), -1);
     EXPECT_EQ(l.Text(), QString());
     EXPECT_EQ(l.List(9), QString());
+}
+
+// A Click handler that puts the list back on the row it held, as a question
+// answered « Non » does: after the mouse press, the highlight shows that row,
+// not the one pressed.
+TEST(Liste, UnClicRemisEnPlaceGardeLaSurbrillanceSurLaLigneCourante)
+{
+    Liste l;
+    l.addItems({"Filtre en Pi", "Filtre en T", "Filtre en L"});
+    l.resize(150, 80);
+    l.show();
+    l.setListIndex(0);
+    bool remise = false;
+    QObject::connect(&l, &Liste::Click, &l, [&] {
+        if (remise || l.ListIndex() == 0) return;
+        remise = true;
+        l.setListIndex(0);
+        remise = false;
+    });
+    for (const int ligne : {1, 2}) {
+        const QPoint centre = l.visualItemRect(l.item(ligne)).center();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_EQ(l.ListIndex(), 0);
+        ASSERT_EQ(l.selectedItems().size(), 1);
+        EXPECT_EQ(l.selectedItems().front(), l.item(0)) << "row " << ligne << " stays highlighted";
+    }
+    // Without a handler putting it back, the row clicked is current and
+    // highlighted.
+    QObject::disconnect(&l, &Liste::Click, &l, nullptr);
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, l.visualItemRect(l.item(2)).center());
+    EXPECT_EQ(l.ListIndex(), 2);
+    EXPECT_EQ(l.selectedItems(), QList<QListWidgetItem*>{l.item(2)});
 }
 
 TEST(Twips, PixelsEtCouleurs)

@@ -78,6 +78,9 @@ void Appli::taper(const QString& fen, const QString& nom, const QString& t)
     QLineEdit* c = champ(fen, nom);
     ASSERT_NE(c, nullptr) << "no field " << nom.toStdString();
     c->setFocus();
+    // Over the text selected, or after what the field holds, as a click past
+    // its end puts the cursor.
+    if (!c->hasSelectedText()) c->end(false);
     QTest::keyClicks(c, t);
 }
 

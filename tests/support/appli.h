@@ -50,7 +50,8 @@ protected:
     bool visible(const QString& fenetre, const QString& nom) const;
     // Replaces a field's text as typing would (one change event).
     void saisir(const QString& fenetre, const QString& nom, const QString& texte);
-    // Types key by key, through the field's key handling.
+    // Types key by key, through the field's key handling, over the text
+    // selected or after the text the field holds.
     void taper(const QString& fenetre, const QString& nom, const QString& texte);
     void cliquer(const QString& fenetre, const QString& nom); // button or option
 
