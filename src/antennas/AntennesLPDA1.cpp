@@ -186,6 +186,7 @@ void AntennesLPDA1::construireEtape2()
     TxtZ0 = sortie(QStringLiteral("TxtZ0"), QStringLiteral("Z0"), y0 + 600);
     LblBalun = etiquette(QStringLiteral("LblBalun"), QString(), XRes, y0 + 1020, LRes + 240, HChamp);
     Police(LblBalun, 0, true);
+    Copiable(LblBalun);
 
     image(QStringLiteral("ImageBooms"), QStringLiteral(":/pictures/antenneslpda1_booms.svg"), XDessin, y0 + 120,
           LDessin, YBande4 - y0 - 240);
@@ -237,6 +238,7 @@ void AntennesLPDA1::construireNavigateur()
     TxtLongBrin = resultat(QStringLiteral("TxtLongBrin"), XLibelle, y0 + 660, 1800, HChamp, FondResultat);
     TxtEspacement = resultat(QStringLiteral("TxtEspacement"), XLibelle + Pas, y0 + 660, 1800, HChamp, FondResultat);
     TxtDiametre = resultat(QStringLiteral("TxtDiamètre"), XLibelle + 2 * Pas, y0 + 660, 1800, HChamp, FondResultat);
+    for (QLabel* l : {LblDimBrin, LblEspacement, LblDiametre}) Copiable(l);
     cacher({LblDimBrin, LblEspacement, LblDiametre, TxtLongBrin, TxtEspacement, TxtDiametre});
     // Stands in the place of the element fields until "Afficher" fills them.
     LblAideNavigateur = etiquette(QStringLiteral("LblAideNavigateur"),

@@ -40,6 +40,7 @@ GammaMatch::GammaMatch() : FeuilleEnColonne(Nom, Colonne{5880, 180, 450, 3900, 1
     m_Label4 = etiquette(QStringLiteral("Label4"), QStringLiteral("Entre-axes conseillé"), c.x, c.y(8.25),
                          c.largeurLibelle + c.largeurChamp, c.hauteur);
     Police(m_Label4, 0, true);
+    Copiable(m_Label4);
 
     m_BtnCalculer = bouton(QStringLiteral("BtnCalculer"), QStringLiteral("Calculer"), c.xChamp(), c.y(9.25),
                            c.largeurChamp, 390);

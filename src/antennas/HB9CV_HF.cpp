@@ -42,6 +42,7 @@ HB9CV_HF::HB9CV_HF() : FeuilleEnColonne(Nom, Colonne{180, 240, 480, 2520, 1500})
     // Rewritten with the coefficient.
     m_Label5 = etiquette(QStringLiteral("Label5"), QStringLiteral("Lambda / Coeff (m)"), c.x, c.y(10.25),
                          c.largeurLibelle, c.hauteur);
+    Copiable(m_Label5);
     m_TxtDiam = resultat(QStringLiteral("TxtDiam"), c.xChamp(), c.y(10.25), c.largeurChamp, c.hauteur,
                          Couleurs::JaunePale);
 

@@ -171,6 +171,7 @@ FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
     Qscroll->setValue(10);
     TxtQ = paire("TxtQ", "LblQQ", "Q", 3850, 300, 2410, 700);
     LblP = etiquette("LblP", QStringLiteral("P désiré"), 120, 2870, 1300, 255);
+    Copiable(LblP);
     Pscroll = defilement("Pscroll", Qt::Horizontal, 1500, 2860, 3350, 255, 1, 17999, 1, 100);
     Pscroll->setValue(100);
 

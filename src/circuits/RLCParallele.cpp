@@ -33,6 +33,7 @@ RLCParallele::RLCParallele() : GraphiqueRLC(Nom)
         etiquette(QString::fromUtf8(nom), QString::fromUtf8(texte), xDroite, y, 510, 240);
         QLabel* valeur = etiquette(QString::fromUtf8(nomValeur), QString(), xDroite + 510, y, largeurDroite - 510, 240);
         valeur->setWordWrap(false);
+        Copiable(valeur);
         return valeur;
     };
     m_Label13 = courant("Label20", "Label13", "I1 = ", 420);

@@ -35,6 +35,7 @@ RLCSerie::RLCSerie() : GraphiqueRLC(Nom)
     etiquette(QStringLiteral("Label20"), QStringLiteral("I="), xResultat, 3600, 300, 240);
     m_Label19 = etiquette(QStringLiteral("Label19"), QString(), xResultat + 300, 3600, largeurResultat - 300, 240);
     m_Label19->setWordWrap(false);
+    Copiable(m_Label19);
 
     bandeFrequence({"Label12", "Label13", "Label18", "Fréquence active"}, 3960, LargeurClient);
 

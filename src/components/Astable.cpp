@@ -32,6 +32,7 @@ Astable::Astable() : Feuille(Nom)
                                std::span<const Unite> unites, double y, BarreDefilement*& barre, Liste*& liste) {
         QLabel* label = etiquette(nomLabel, QString::fromUtf8(legende), Gauche, y, LargeurBarre, 285);
         label->setAlignment(Qt::AlignCenter);
+        Copiable(label);
         barre = defilement(nomBarre, Qt::Horizontal, Gauche, y + 300, LargeurBarre, 270, 1, 1000, 1, 10);
         etiquette(bas, "1", Gauche, y + 585, 900, 240);
         etiquette(haut, "1000", Gauche + LargeurBarre - 900, y + 585, 900, 240)->setAlignment(Qt::AlignRight);
@@ -51,6 +52,7 @@ Astable::Astable() : Feuille(Nom)
         (*p)->setAlignment(Qt::AlignCenter);
         (*p)->setAutoFillBackground(true);
         Colorer(*p, QPalette::Window, Couleurs::JaunePale);
+        Copiable(*p);
     }
 
     connect(m_HscrFreq, &BarreDefilement::Change, this, [this] { HscrFreq_Change(); });

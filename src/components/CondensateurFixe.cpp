@@ -74,7 +74,7 @@ CondensateurFixe::CondensateurFixe() : Feuille(Nom)
     m_TxtUtil->setTextFormat(Qt::PlainText);
     m_TxtUtil->setAlignment(Qt::AlignCenter);
     m_TxtUtil->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_TxtUtil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Copiable(m_TxtUtil);
     m_TxtUtil->setAutoFillBackground(true);
     Colorer(m_TxtUtil, QPalette::Window, Couleurs::Cyan);
 

@@ -25,6 +25,7 @@ Monostable::Monostable() : Feuille(Nom)
     Police(m_LblDuree, 12, true);
     Colorer(m_LblDuree, QPalette::WindowText, Sarcelle);
     m_LblDuree->setAlignment(Qt::AlignCenter);
+    Copiable(m_LblDuree);
 
     // Each input: its label above the bar, the unit list at its right.
     const auto entree = [this](const char* nomBarre, const char* nomListe, const char* nomLabel, const char* legende,
@@ -32,6 +33,7 @@ Monostable::Monostable() : Feuille(Nom)
                                Liste*& liste) {
         QLabel* label = etiquette(nomLabel, QString::fromUtf8(legende), Gauche, y, LargeurBarre, 285);
         label->setAlignment(Qt::AlignCenter);
+        Copiable(label);
         barre = defilement(nomBarre, Qt::Horizontal, Gauche, y + 300, LargeurBarre, 270, 1, 1000, 1, 10);
         liste = this->liste(nomListe, XListe, y, LargeurListe, HauteurListe(unites), TextesUnites(unites));
         Colorer(liste, QPalette::Base, Couleurs::Blanc);

@@ -31,6 +31,7 @@ RapportCyclique::RapportCyclique() : Feuille(Nom)
                                Echelle haut, double y, BarreDefilement*& barre) {
         QLabel* label = etiquette(nomLabel, QString::fromUtf8(legende), Gauche, y, LargeurBarre, 255);
         label->setAlignment(Qt::AlignCenter);
+        Copiable(label);
         barre = defilement(nomBarre, Qt::Horizontal, Gauche, y + 270, LargeurBarre, 255, 1, max, 1, 10);
         etiquette(bas.nom, bas.texte, Gauche, y + 540, 900, 225);
         etiquette(haut.nom, haut.texte, Gauche + LargeurBarre - 900, y + 540, 900, 225)->setAlignment(Qt::AlignRight);
@@ -62,6 +63,7 @@ RapportCyclique::RapportCyclique() : Feuille(Nom)
         r->setIndent(Px(90));
         r->setAutoFillBackground(true);
         Colorer(r, QPalette::Window, Couleurs::JaunePale);
+        Copiable(r);
         *resultats[i] = r;
     }
     for (int i = 0; i < 5; ++i) {
