@@ -40,11 +40,12 @@ QLineEdit* premierChampOuvert(Feuille* f)
 void chaqueChampMontreSonDebut(const char* quand)
 {
     for (const QString& nom : Feuilles::chargees())
-        for (QLineEdit* c : Feuilles::siChargee(nom)->findChildren<QLineEdit*>())
-            if (c != c->window()->focusWidget() && !c->isModified())
-                EXPECT_EQ(c->cursorPosition(), 0) << quand << ": " << nom.toStdString() << '.'
-                                                  << c->objectName().toStdString() << " \""
-                                                  << c->text().toStdString() << '"';
+        for (QLineEdit* c : Feuilles::siChargee(nom)->findChildren<QLineEdit*>()) {
+            if (c == c->window()->focusWidget() || c->isModified()) continue;
+            EXPECT_EQ(c->cursorPosition(), 0) << quand << ": " << nom.toStdString() << '.'
+                                              << c->objectName().toStdString() << " \""
+                                              << c->text().toStdString() << '"';
+        }
 }
 
 } // namespace
