@@ -192,15 +192,12 @@ void Image::setPicture(const QString& ressource)
     update();
 }
 
-QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio)
+QPixmap Dessin(const QString& ressource, QSize pixels, qreal ratio)
 {
     if (ressource.isEmpty() || pixels.isEmpty()) return {};
-    const QString cle = QStringLiteral("%1@%2x%3@%4").arg(ressource).arg(pixels.width()).arg(pixels.height()).arg(ratio);
-    QPixmap dessin;
-    if (QPixmapCache::find(cle, &dessin)) return dessin;
     QSvgRenderer lecteur(ressource);
     if (!lecteur.isValid()) return {};
-    dessin = QPixmap(pixels);
+    QPixmap dessin(pixels);
     dessin.fill(Qt::transparent);
     {
         QPainter p(&dessin);
@@ -208,7 +205,16 @@ QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio)
         lecteur.render(&p);
     }
     dessin.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(cle, dessin);
+    return dessin;
+}
+
+QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio)
+{
+    const QString cle = QStringLiteral("%1@%2x%3@%4").arg(ressource).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    QPixmap dessin;
+    if (QPixmapCache::find(cle, &dessin)) return dessin;
+    dessin = Dessin(ressource, pixels, ratio);
+    if (!dessin.isNull()) QPixmapCache::insert(cle, dessin);
     return dessin;
 }
 

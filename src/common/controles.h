@@ -132,4 +132,6 @@ private:
 
 // The picture drawn at a size in device pixels; a null pixmap when it
 // cannot be read.
+QPixmap Dessin(const QString& ressource, QSize pixels, qreal ratio);
+// The same, kept in the pixmap cache.
 QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio);

@@ -22,8 +22,8 @@ class QWidget;
 void Colorer(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr);
 
 // The design's fonts: the interface's family or the serif of a few titles
-// ("Times New Roman", or the serif the system puts in its place), a size in
-// points (0 keeps the size) and bold or not.
+// ("Times New Roman", drawn in the metric-compatible family the program
+// installs), a size in points (0 keeps the size) and bold or not.
 enum class Famille { Interface, Times };
 void Police(QWidget* w, double points, bool gras = false, Famille famille = Famille::Interface);
 QFont PoliceDe(const QFont& base, double points, bool gras, Famille famille = Famille::Interface);

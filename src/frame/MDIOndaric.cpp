@@ -39,8 +39,10 @@ protected:
         if (m_etabli.isNull() && !m_demande) {
             m_demande = true;
             QTimer::singleShot(0, this, [this] {
-                m_etabli = DessinDe(QStringLiteral(":/pictures/etabli.svg"), QSize(1280, 942) * devicePixelRatioF(),
-                                    devicePixelRatioF());
+                // Kept here, not in the pixmap cache, where it would take half
+                // the room of the windows' pictures.
+                m_etabli = Dessin(QStringLiteral(":/pictures/etabli.svg"), QSize(1280, 942) * devicePixelRatioF(),
+                                  devicePixelRatioF());
                 viewport()->update();
             });
         }
