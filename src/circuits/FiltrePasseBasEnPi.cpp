@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <cmath>
 #include <utility>
 
@@ -311,7 +312,6 @@ void FiltrePasseBasEnPi::Qscroll_Change()
 
 void FiltrePasseBasEnPi::LstType_Click()
 {
-    if (m_remiseDuType) return;
     const int index = LstType->ListIndex();
     static const QString lignesPi[] = {QStringLiteral("P > Pm ==> Pi conventionnel"),
                                        QStringLiteral("P < Pm ==> Pi non conventionnel")};
@@ -369,14 +369,13 @@ void FiltrePasseBasEnPi::LstType_Click()
     if (ZComplexes(m_P)) reseauChoisi();
 }
 
-// The question declined: the list goes back to the network that the
-// results and the drawing show, and that the next recomputations draw.
-// Putting the row back clicks the list again; that click asks nothing.
+// The question declined: the list goes back, without a click, to the
+// network that the results and the drawing show, and that the next
+// recomputations draw.
 void FiltrePasseBasEnPi::remettreType()
 {
-    m_remiseDuType = true;
+    const QSignalBlocker silence(LstType);
     LstType->setListIndex(m_type);
-    m_remiseDuType = false;
 }
 
 // ---- Recomputation ----

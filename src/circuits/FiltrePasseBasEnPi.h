@@ -101,7 +101,6 @@ private:
     // user confirms another, as the load handler's final recomputation draws
     // the Pi network whatever the answer to its question.
     int m_type = 0;
-    bool m_remiseDuType = false; // the list is being put back on m_type
 
     int m_profondeur = 0;
     bool m_echec = false;        // the chain under way has failed

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <tuple>
 
 #include "common/controles.h"
@@ -72,9 +73,11 @@ void RVConvUnitesPression::Form_Load()
 
 void RVConvUnitesPression::LstConversions_Click()
 {
-    m_videChamps = true;
-    m_TxtEntree->setText(QString());
-    m_videChamps = false;
+    {
+        // Emptied, it holds no value to convert.
+        const QSignalBlocker silence(m_TxtEntree);
+        m_TxtEntree->setText(QString());
+    }
     m_TxtSortie->setText(QString());
     const int source = m_LstConversions->ListIndex();
     if (source < 0 || source >= pression::NombreUnites) return;
@@ -86,7 +89,6 @@ void RVConvUnitesPression::Lst_Click(int source) { Calculer(source); }
 
 void RVConvUnitesPression::TxtEntree_Change()
 {
-    if (m_videChamps) return;
     const int source = m_LstConversions->ListIndex();
     if (source < 0 || source >= pression::NombreUnites) return;
     Calculer(source);

@@ -35,6 +35,4 @@ private:
     QLineEdit* m_TxtSortie = nullptr;
     QLabel* m_LblEntree = nullptr;
     QLabel* m_LblSortie = nullptr;
-    // A new source empties the value: that is no value to convert.
-    bool m_videChamps = false;
 };

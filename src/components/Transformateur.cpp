@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -171,13 +172,15 @@ void Transformateur::TxtNbreEnrSec_Change()
     m_Papp.fill(0);
     // Each row goes straight to its new visibility: hidden and shown again,
     // a row still in use would be drawn twice over for nothing.
-    m_videLignes = true;
     for (int i = 0; i < Lignes; ++i) {
         Enroulement& l = m_lignes[i];
         afficherLigne(i, i < m_N);
-        for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) c->setText(QString());
+        // Silently: half-emptied rows would compute a design of their own.
+        for (QLineEdit* c : {l.TxtUSec, l.TxtIsec, l.TxtPap, l.TxtSpires, l.TxtDiamFil}) {
+            const QSignalBlocker silence(c);
+            c->setText(QString());
+        }
     }
-    m_videLignes = false;
     // The core of the last design stays on screen until a row is typed.
     PuissApparente();
 }
@@ -187,7 +190,6 @@ void Transformateur::TxtIsec_Change(int) { LigneModifiee(); }
 
 void Transformateur::LigneModifiee()
 {
-    if (m_videLignes) return;
     for (int i = 0; i < m_N; ++i) {
         Enroulement& l = m_lignes[i];
         m_U[i] = LectureSouple(l.TxtUSec->text());

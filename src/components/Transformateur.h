@@ -68,9 +68,6 @@ private:
     QPushButton* m_BtnReset = nullptr;
 
     int m_N = 0; // secondaries shown
-    // The winding count is emptying the rows: their change handlers would
-    // recompute a design from half-emptied rows.
-    bool m_videLignes = false;
     std::array<double, Lignes> m_U{};
     std::array<double, Lignes> m_I{};
     // Apparent power of each row, as long as the row shows it.
