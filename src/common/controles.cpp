@@ -1,8 +1,11 @@
 #include "common/controles.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -74,10 +77,10 @@ void Liste::focusInEvent(QFocusEvent* e)
     m_parFocus = false;
 }
 
-// A press or a drag makes the row under the mouse current, which runs
-// Click, and then selects that row. A handler that put the list back on
-// another row would leave the pressed one highlighted: the highlight is
-// brought back to the current row.
+// A press, a drag or a key (arrows, Home, End, pages, a letter) makes a row
+// current, which runs Click, and only then selects that row. A handler that
+// put the list back on another row would leave the chosen one highlighted:
+// the highlight is brought back to the current row.
 void Liste::mousePressEvent(QMouseEvent* e)
 {
     QListWidget::mousePressEvent(e);
@@ -87,6 +90,12 @@ void Liste::mousePressEvent(QMouseEvent* e)
 void Liste::mouseMoveEvent(QMouseEvent* e)
 {
     QListWidget::mouseMoveEvent(e);
+    surlignerLeCourant();
+}
+
+void Liste::keyPressEvent(QKeyEvent* e)
+{
+    QListWidget::keyPressEvent(e);
     surlignerLeCourant();
 }
 
@@ -130,6 +139,9 @@ void Liste::Clear()
 
 BarreDefilement::BarreDefilement(Qt::Orientation sens, QWidget* parent) : QScrollBar(sens, parent)
 {
+    // Where a bar is a window's only way to set a value, the keyboard must
+    // reach it: Tab in the window's order, or a click, gives it the keys.
+    setFocusPolicy(Qt::StrongFocus);
     QScrollBar::setRange(0, 32767);
     connect(this, &QScrollBar::valueChanged, this, [this](int) {
         if (!m_interne) emit Change();
@@ -177,6 +189,41 @@ void BarreDefilement::appliquer(int min, int max, int valeur)
     if (Value() != avant) emit Change();
 }
 
+// Qt's scroll bar turns the arrows of a horizontal bar the wrong way round.
+// The keys move the thumb as they point: left and up toward the left or top
+// end, right and down toward the other one, a page a large step, Home and
+// End to the ends.
+void BarreDefilement::keyPressEvent(QKeyEvent* e)
+{
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(e); return;
+    }
+    triggerAction(action);
+    e->accept();
+}
+
+// The style draws no focus on a scroll bar: its own focus frame shows the
+// user which bar the keys move.
+void BarreDefilement::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect cadre;
+    cadre.initFrom(this);
+    cadre.backgroundColor = palette().color(QPalette::Window);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, cadre);
+}
+
 void BarreDefilement::setPas(int petit, int grand)
 {
     setSingleStep(petit);
@@ -218,13 +265,35 @@ QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio)
     return dessin;
 }
 
+QSizeF TailleNaturelle(const QString& ressource)
+{
+    static QHash<QString, QSizeF> tailles;
+    auto it = tailles.constFind(ressource);
+    if (it == tailles.constEnd()) {
+        QSvgRenderer lecteur(ressource);
+        it = tailles.insert(ressource, lecteur.isValid() ? lecteur.viewBoxF().size() : QSizeF());
+    }
+    return *it;
+}
+
+QRect PlaceDuDessin(const QString& ressource, QSize pixels)
+{
+    const QSizeF naturelle = TailleNaturelle(ressource);
+    if (naturelle.isEmpty() || pixels.isEmpty()) return QRect(QPoint(0, 0), pixels);
+    // Rounded, the fitted side is the control's own and the other one does
+    // not pass it.
+    const QSize dessin = naturelle.scaled(QSizeF(pixels), Qt::KeepAspectRatio).toSize();
+    return QRect(QPoint((pixels.width() - dessin.width()) / 2, (pixels.height() - dessin.height()) / 2), dessin);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    const QPixmap dessin = DessinDe(m_ressource, size() * ratio, ratio);
+    const QRect place = PlaceDuDessin(m_ressource, size() * ratio);
+    const QPixmap dessin = DessinDe(m_ressource, place.size(), ratio);
     if (dessin.isNull()) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, dessin);
+    p.drawPixmap(QPointF(place.topLeft()) / ratio, dessin);
 }
 
 Ligne::Ligne(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }

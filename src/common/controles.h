@@ -59,6 +59,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void surlignerLeCourant();
@@ -88,6 +89,10 @@ public:
 signals:
     void Change();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void appliquer(int min, int max, int valeur);
     int m_min = 0;
@@ -115,9 +120,11 @@ private:
     bool m_pointille = false;
 };
 
-// A picture from the resources, drawn at the control's size. The drawing
-// is kept in the pixmap cache by picture, size and pixel ratio: a window
-// reopened shows it again without reading the picture.
+// A picture from the resources, drawn at the largest size that keeps its
+// proportions inside the control, centred: a ring drawn into a control of
+// other proportions stays round. The drawing is kept in the pixmap cache by
+// picture, size and pixel ratio: a window reopened shows it again without
+// reading the picture.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -135,3 +142,8 @@ private:
 QPixmap Dessin(const QString& ressource, QSize pixels, qreal ratio);
 // The same, kept in the pixmap cache.
 QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio);
+// The picture's own size, from its view box; empty when it cannot be read.
+QSizeF TailleNaturelle(const QString& ressource);
+// Where the picture goes inside an area of that many pixels: the largest
+// rectangle of its proportions, centred.
+QRect PlaceDuDessin(const QString& ressource, QSize pixels);

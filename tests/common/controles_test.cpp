@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+
+#include <QLineEdit>
 
 #include "common/controles.h"
 #include "common/twips.h"
@@ -64,6 +67,58 @@ TEST(BarreDefilement, PlageDescendante)
     EXPECT_EQ(change.count(), 1);
     b.setProperty("Value", 9999);
     EXPECT_EQ(b.Value(), 300);
+}
+
+// A bar takes the keys from Tab and from a click; the keys move its thumb
+// as they point, whichever way its range runs: on a vertical bar running
+// down from 100 at the top, Up raises the value.
+TEST(BarreDefilement, LeClavierDeplaceLeCurseur)
+{
+    QWidget fenetre;
+    auto* champ = new QLineEdit(&fenetre);
+    auto* horizontale = new BarreDefilement(Qt::Horizontal, &fenetre);
+    auto* verticale = new BarreDefilement(Qt::Vertical, &fenetre);
+    horizontale->setGeometry(0, 30, 200, 17);
+    verticale->setGeometry(0, 60, 17, 100);
+    horizontale->setMin(1);
+    horizontale->setMax(1000);
+    horizontale->setPas(1, 10);
+    horizontale->setValue(50);
+    verticale->setMin(100);
+    verticale->setMax(0);
+    verticale->setPas(1, 10);
+    verticale->setValue(50);
+    fenetre.show();
+    fenetre.activateWindow();
+    QApplication::processEvents();
+    champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_Tab);
+    EXPECT_TRUE(horizontale->hasFocus()) << "Tab reaches the bar";
+    QTest::keyClick(horizontale, Qt::Key_Tab);
+    EXPECT_TRUE(verticale->hasFocus());
+    champ->setFocus();
+    QTest::mouseClick(horizontale, Qt::LeftButton, Qt::NoModifier, QPoint(100, 8));
+    EXPECT_TRUE(horizontale->hasFocus()) << "a click gives the bar the keys";
+
+    struct Cas {
+        BarreDefilement* barre;
+        Qt::Key touche;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {horizontale, Qt::Key_Home, 1},       {horizontale, Qt::Key_Right, 2},   {horizontale, Qt::Key_Down, 3},
+        {horizontale, Qt::Key_PageDown, 13},  {horizontale, Qt::Key_Left, 12},   {horizontale, Qt::Key_Up, 11},
+        {horizontale, Qt::Key_PageUp, 1},     {horizontale, Qt::Key_End, 1000},  {verticale, Qt::Key_Home, 100},
+        {verticale, Qt::Key_Down, 99},        {verticale, Qt::Key_PageDown, 89}, {verticale, Qt::Key_Up, 90},
+        {verticale, Qt::Key_PageUp, 100},     {verticale, Qt::Key_End, 0},       {verticale, Qt::Key_Left, 1},
+    };
+    for (const Cas& c : cas) {
+        c.barre->setFocus();
+        QSignalSpy change(c.barre, &BarreDefilement::Change);
+        QTest::keyClick(c.barre, c.touche);
+        EXPECT_EQ(c.barre->Value(), c.attendu) << c.barre->orientation() << " key " << std::hex << int(c.touche);
+        EXPECT_EQ(change.count(), 1);
+    }
 }
 
 // A number written into a field too narrow for it shows its beginning,
@@ -140,9 +195,9 @@ TEST(Liste, ClickQuandLaSelectionChange)
 }
 
 // A Click handler that puts the list back on the row it held, as a question
-// answered « Non » does: after the mouse press, the highlight shows that row,
-// not the one pressed.
-TEST(Liste, UnClicRemisEnPlaceGardeLaSurbrillanceSurLaLigneCourante)
+// answered « Non » does: after the mouse press or the key, the highlight
+// shows that row, not the one chosen.
+TEST(Liste, UnChoixRemisEnPlaceGardeLaSurbrillanceSurLaLigneCourante)
 {
     Liste l;
     l.addItems({"Filtre en Pi", "Filtre en T", "Filtre en L"});
@@ -162,6 +217,18 @@ TEST(Liste, UnClicRemisEnPlaceGardeLaSurbrillanceSurLaLigneCourante)
         EXPECT_EQ(l.ListIndex(), 0);
         ASSERT_EQ(l.selectedItems().size(), 1);
         EXPECT_EQ(l.selectedItems().front(), l.item(0)) << "row " << ligne << " stays highlighted";
+    }
+    const std::pair<const char*, std::function<void()>> touches[] = {
+        {"Down", [&] { QTest::keyClick(&l, Qt::Key_Down); }},
+        {"End", [&] { QTest::keyClick(&l, Qt::Key_End); }},
+        {"Page Down", [&] { QTest::keyClick(&l, Qt::Key_PageDown); }},
+        {"letters", [&] { QTest::keyClicks(&l, "Filtre en L"); }},
+    };
+    l.setFocus();
+    for (const auto& [nom, appuyer] : touches) {
+        appuyer();
+        EXPECT_EQ(l.ListIndex(), 0) << nom;
+        EXPECT_EQ(l.selectedItems(), QList<QListWidgetItem*>{l.item(0)}) << nom;
     }
     // Without a handler putting it back, the row clicked is current and
     // highlighted.
@@ -229,4 +296,35 @@ TEST(Image, DessineeALaTailleDuControle)
     // The cross-section's background is white.
     EXPECT_EQ(vu.pixelColor(2, 2), QColor(Qt::white));
     EXPECT_EQ(vu.pixelColor(150, 150), fenetre.palette().color(QPalette::Window)) << "outside the picture";
+}
+
+// A picture whose proportions differ from its control's is drawn as large
+// as fits, centred, not stretched: the toroid's ring, 177 x 68 drawn into
+// 157 x 68, stays round.
+TEST(Image, GardeSesProportions)
+{
+    const QString tore = QStringLiteral(":/pictures/calculsurtores_ferrite.svg");
+    EXPECT_EQ(PlaceDuDessin(tore, QSize(157, 68)), QRect(0, 4, 157, 60));
+    EXPECT_EQ(PlaceDuDessin(tore, QSize(354, 136)), QRect(0, 0, 354, 136)) << "its own proportions fill the control";
+    EXPECT_EQ(PlaceDuDessin(tore, QSize(177, 100)), QRect(0, 16, 177, 68));
+    EXPECT_EQ(PlaceDuDessin(QStringLiteral(":/pictures/absente.svg"), QSize(50, 20)), QRect(0, 0, 50, 20));
+
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QWidget fenetre;
+        fenetre.resize(200, 100);
+        auto* image = new Image(tore, &fenetre);
+        image->setGeometry(0, 0, 157, 68);
+        QImage vu(fenetre.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        vu.setDevicePixelRatio(ratio);
+        vu.fill(Qt::white);
+        fenetre.render(&vu);
+        // The ring seen from above: the dark core in the left part.
+        QRect anneau;
+        for (int y = 0; y < vu.height(); ++y)
+            for (int x = 0; x < int(70 * ratio); ++x)
+                if (qGray(vu.pixel(x, y)) < 0x60) anneau |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(anneau.isEmpty()) << ratio;
+        EXPECT_LE(std::abs(anneau.width() - anneau.height()), 1) << "at " << ratio << ": " << anneau.width() << " x "
+                                                                  << anneau.height();
+    }
 }

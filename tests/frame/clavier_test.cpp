@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -149,4 +150,91 @@ TEST(TextesDeQt, EnFrancais)
 
     QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(sansRaccourci(boutons.button(QDialogButtonBox::Cancel)->text()), "Annuler");
+}
+
+// Every enabled scroll bar of every window is reached by Tab, in the
+// window's order, from the control the window gives the keys to; its keys
+// then move it, and the window follows as it follows the mouse.
+TEST_F(Clavier, ChaqueBarreSeRegleAuClavier)
+{
+    for (const QString& element : ElementsConstruits()) {
+        menu(element);
+        Feuille* f = fenetre(action(element)->property("fenetre").toString());
+        ASSERT_NE(f, nullptr) << element.toStdString();
+        QList<BarreDefilement*> barres;
+        for (BarreDefilement* b : f->findChildren<BarreDefilement*>())
+            if (b->isEnabled() && b->isVisibleTo(f)) barres << b;
+        if (barres.isEmpty()) continue;
+        QList<QWidget*> atteints;
+        for (int i = 0; i < 60 && clavier(principale()); ++i) {
+            QWidget* focus = clavier(principale());
+            if (atteints.contains(focus)) break;
+            atteints << focus;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (BarreDefilement* b : barres) {
+            EXPECT_TRUE(atteints.contains(b)) << element.toStdString() << ": Tab skips " << b->objectName().toStdString();
+            b->setFocus();
+            QSignalSpy change(b, &BarreDefilement::Change);
+            QTest::keyClick(b, Qt::Key_End);
+            QTest::keyClick(b, Qt::Key_Home);
+            EXPECT_EQ(b->Value(), b->Min()) << element.toStdString() << ": " << b->objectName().toStdString();
+            EXPECT_GE(change.count(), 1) << element.toStdString() << ": " << b->objectName().toStdString();
+        }
+    }
+}
+
+// The 555 astable set from the keyboard alone: its first bar has the keys,
+// the arrows step the frequency, Tab leads to the capacitor's bar.
+TEST_F(Clavier, LAstableAuClavierSeul)
+{
+    menu("MenuAstable");
+    const QString A = QStringLiteral("Astable");
+    auto* frequence = controle<BarreDefilement>(A, "HscrFreq");
+    ASSERT_EQ(clavier(principale()), frequence);
+    const int avant = frequence->Value();
+    const QStringList resultats = {texte(A, "LblR1"), texte(A, "LblR2")};
+    QTest::keyClick(frequence, Qt::Key_Right);
+    EXPECT_EQ(frequence->Value(), avant + 1);
+    EXPECT_NE(QStringList({texte(A, "LblR1"), texte(A, "LblR2")}), resultats);
+    QTest::keyClick(frequence, Qt::Key_Tab);
+    QTest::keyClick(clavier(principale()), Qt::Key_Tab);
+    EXPECT_EQ(clavier(principale()), controle<QWidget>(A, "HscrCapa"));
+}
+
+// The Pi network's type chosen at the keyboard and declined: the list goes
+// back to the network shown and highlights it, whichever key moved it.
+TEST_F(Clavier, LeTypeDeFiltreRefuseAuClavierResteSurLeReseauAffiche)
+{
+    reponse = Reponse::Oui;
+    menu("MenuFiltrePasseBasEnPi");
+    const QString Pi = QStringLiteral("FiltrePasseBasEnPi");
+    auto* type = controle<Liste>(Pi, "LstType");
+    for (int i = 0; i < 20 && clavier(principale()) != type; ++i) QTest::keyClick(clavier(principale()), Qt::Key_Tab);
+    ASSERT_EQ(clavier(principale()), type) << "Tab reaches « Choix du type de filtre »";
+    auto vu = [&] {
+        QStringList surligne;
+        for (const QListWidgetItem* i : type->selectedItems()) surligne << i->text();
+        return type->Text() + " / " + surligne.join(',');
+    };
+    struct Cas {
+        Qt::Key touche;
+        Reponse reponse;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Down, Reponse::Non, "Filtre en Pi / Filtre en Pi"},
+        {Qt::Key_End, Reponse::Non, "Filtre en Pi / Filtre en Pi"},
+        {Qt::Key_Down, Reponse::Oui, "Filtre en T / Filtre en T"},
+        {Qt::Key_Down, Reponse::Non, "Filtre en T / Filtre en T"},
+        {Qt::Key_Up, Reponse::Non, "Filtre en T / Filtre en T"},
+        {Qt::Key_Home, Reponse::Non, "Filtre en T / Filtre en T"},
+    };
+    for (const Cas& c : cas) {
+        reponse = c.reponse;
+        const std::size_t questions = messages.size();
+        QTest::keyClick(type, c.touche);
+        EXPECT_EQ(messages.size(), questions + 1) << std::hex << int(c.touche);
+        EXPECT_EQ(vu(), c.attendu) << std::hex << int(c.touche);
+    }
 }
