@@ -106,7 +106,12 @@ void CondensateurEnergie::TxtDecharge_Change()
 void CondensateurEnergie::Calculer()
 {
     const std::optional<condensateurs::Charge> c = condensateurs::ChargeCondensateur(m_W, m_C, m_I);
-    if (!c) return;
+    if (!c) {
+        // The results shown stay, but no discharge is computed from them
+        // until the inputs give a charge again.
+        m_Q.reset();
+        return;
+    }
     m_Q = c->charge;
     m_TxtTension->setText(Multiplicateur(c->tension));
     m_TxtCoulombs->setText(Multiplicateur(c->charge));
@@ -117,5 +122,7 @@ void CondensateurEnergie::Calculer()
 
 void CondensateurEnergie::CalculerDecharge()
 {
-    if (const std::optional<double> i = condensateurs::CourantDecharge(m_Q, m_tD)) m_TxTCD->setText(Multiplicateur(*i));
+    if (!m_Q) return;
+    if (const std::optional<double> i = condensateurs::CourantDecharge(*m_Q, m_tD))
+        m_TxTCD->setText(Multiplicateur(*i));
 }

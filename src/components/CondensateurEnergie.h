@@ -3,6 +3,8 @@
 // holds and the charging time at a constant current, then the current of
 // a discharge of that charge. Reads as a set of French sentences.
 
+#include <optional>
+
 #include "common/feuille.h"
 
 class QLineEdit;
@@ -34,6 +36,9 @@ private:
     double m_W = 0;  // J
     double m_C = 0;  // F
     double m_I = 0;  // A
-    double m_Q = 0;  // C, of the last complete calculation
+    // C, of the energy, capacitance and current the fields show; none while
+    // one of them leaves the charge uncomputed, for the charge shown then
+    // belongs to earlier values.
+    std::optional<double> m_Q;
     double m_tD = 0; // s, discharge time
 };

@@ -111,4 +111,33 @@ TEST_F(CondensateurEnergieTest, EntreesInutilisablesLaissentLesResultats)
     EXPECT_TRUE(messages.empty());
 }
 
+// While the energy, the capacitance or the current is unusable, the charge
+// shown belongs to earlier values: a new discharge time computes no current
+// from it. Once the field is usable again, the charge and the current follow.
+TEST_F(CondensateurEnergieTest, DechargeRefuseeSansChargeDesChampsMontres)
+{
+    struct Cas { const char* champ; const char* texte; const char* puis; const char* valeur; };
+    const Cas cas[] = {
+        {"TxtJoules", "", nullptr, nullptr},
+        {"TxtJoules", "-100", nullptr, nullptr},
+        {"TxtCapa", "abc", nullptr, nullptr},
+        // With no current, a new capacitance leaves the charge of 470 µF shown.
+        {"TxtCourant", "0", "TxtCapa", "1000"},
+    };
+    for (const Cas& c : cas) {
+        const QStringList avant = resultats();
+        const QString garde = t(c.champ);
+        saisir(W, c.champ, c.texte);
+        if (c.puis) saisir(W, c.puis, c.valeur);
+        saisir(W, "TxtDecharge", "1");
+        EXPECT_EQ(resultats(), avant) << c.champ << " = " << c.texte;
+        saisir(W, c.champ, garde);
+        const char* courant = c.puis ? " 447.21 " : " 306.5904 ";
+        EXPECT_EQ(t("TxTCD"), courant) << c.champ << " = " << garde.toStdString();
+        if (c.puis) saisir(W, c.puis, "470");
+        saisir(W, "TxtDecharge", "0.1");
+    }
+    EXPECT_EQ(resultats(), QStringList({" 652.32 ", " 306.5904 mili", " 1.532952 ", " 3.065904 Kilo"}));
+}
+
 } // namespace
