@@ -159,13 +159,15 @@ void AntennesHighQLoop::Form_Load()
     BtnCalculer->click();
 }
 
-// A text that does not read as a number is refused like an out-of-range
-// one: the value accepted before stays in force.
+// Each field's test: a text that does not read as a number is refused like
+// an out-of-range one. A refused text leaves its value at 0, which the
+// calculation's guard refuses, so that no result comes from a value that its
+// field no longer shows.
 
 void AntennesHighQLoop::TxtFreqMin_Change()
 {
     const auto f = stricte(TxtFreqMin);
-    if (f && *f > 0) m_entrees.freqMin = *f * 1e6;
+    m_entrees.freqMin = f && *f > 0 ? *f * 1e6 : 0;
 }
 
 void AntennesHighQLoop::TxtFreqMax_Change()
@@ -173,46 +175,60 @@ void AntennesHighQLoop::TxtFreqMax_Change()
     const double f = LectureSouple(TxtFreqMax->text());
     const auto mini = stricte(TxtFreqMin);
     const auto valeur = stricte(TxtFreqMax);
-    if (f > 0 && mini && *mini < f && valeur) m_entrees.freqMax = *valeur * 1e6;
+    m_entrees.freqMax = f > 0 && mini && *mini < f && valeur ? *valeur * 1e6 : 0;
 }
 
 void AntennesHighQLoop::TxtDeltaFMin_Change()
 {
     const auto d = stricte(TxtDeltaFMin);
-    if (d && *d > 0) m_entrees.deltaFMin = *d * 1000;
+    m_entrees.deltaFMin = d && *d > 0 ? *d * 1000 : 0;
 }
 
 void AntennesHighQLoop::TxtDeltaFMax_Change()
 {
     const auto d = stricte(TxtDeltaFMax);
     const auto mini = stricte(TxtDeltaFMin);
-    if (d && mini && *d > *mini) m_entrees.deltaFMax = *d * 1000;
+    m_entrees.deltaFMax = d && mini && *d > *mini ? *d * 1000 : 0;
 }
 
 void AntennesHighQLoop::TxtPuissance_Change()
 {
     const auto p = stricte(TxtPuissance);
-    if (LectureSouple(TxtPuissance->text()) > 0 && p) m_entrees.puissance = *p;
+    m_entrees.puissance = LectureSouple(TxtPuissance->text()) > 0 && p ? *p : 0;
 }
 
 void AntennesHighQLoop::TxtDiametreConducteur_Change()
 {
     const auto d = stricte(TxtDiametreConducteur);
-    if (d && *d > 0) m_entrees.diametreConducteur = *d / 1000;
+    m_entrees.diametreConducteur = d && *d > 0 ? *d / 1000 : 0;
 }
 
 void AntennesHighQLoop::LstNbreCotes_Click()
 {
-    if (const auto n = LectureStricte(LstNbreCotes->Text())) m_entrees.nbreCotes = VersEntier(*n);
+    const auto n = LectureStricte(LstNbreCotes->Text());
+    m_entrees.nbreCotes = n ? VersEntier(*n) : 0;
 }
 
 void AntennesHighQLoop::LstLambdaSur_Click()
 {
-    if (const auto k = LectureStricte(LstLambdaSur->Text())) m_entrees.lambdaSur = VersEntier(*k);
+    const auto k = LectureStricte(LstLambdaSur->Text());
+    m_entrees.lambdaSur = k ? VersEntier(*k) : 0;
 }
 
 void AntennesHighQLoop::BtnCalculer_Click()
 {
+    // Every test runs again on the texts shown now: the highest frequency
+    // and bandwidth are tested against the lowest ones as they stand, so a
+    // value refused earlier may pass now (2 MHz above a lowest frequency
+    // since lowered to 1.8) and one accepted earlier may not.
+    TxtFreqMin_Change();
+    TxtFreqMax_Change();
+    TxtDeltaFMin_Change();
+    TxtDeltaFMax_Change();
+    TxtPuissance_Change();
+    TxtDiametreConducteur_Change();
+    LstNbreCotes_Click();
+    LstLambdaSur_Click();
     const auto r = CalculerLoop(m_entrees);
     if (!r) return;
     TxtFreqMoy->setText(r->txtFreqMoy);

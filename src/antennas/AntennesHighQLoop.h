@@ -1,7 +1,7 @@
 #pragma once
 // Designer of a small transmitting loop ("High Q Loop"): a single-turn
 // regular polygon tuned by a capacitor over a frequency range. The fields
-// only store what they accept; "Calculer" computes.
+// only store what they accept; "Calculer" tests them all again and computes.
 
 #include "antennas/calculsfminfmax.h"
 #include "common/feuille.h"
@@ -55,6 +55,6 @@ private:
     ChampsFonctionnement FreqMinChamps;
     ChampsFonctionnement FreqMaxChamps;
 
-    // What the fields last accepted; a refused text leaves these in force.
+    // What the fields last accepted; 0 where a field's text is refused.
     EntreesLoop m_entrees;
 };

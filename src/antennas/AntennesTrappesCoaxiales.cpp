@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 
 #include "antennas/trappes.h"
 #include "common/controles.h"
@@ -189,6 +190,16 @@ void AntennesTrappesCoaxiales::Calculer()
         return;
     const EntreesTrappe entrees{Frequence, CapaParFt, DiamCoax, DiamNoyau};
     if (!EntreesTrappeValides(entrees)) return;
+    // What the fields read, to be compared after the passes: the stored
+    // values would not do, since picking a cable of the same values as the
+    // one shown stores the list's own, which may differ from the texts'
+    // readings in the last digit while the texts stay as they were.
+    auto lus = [this] {
+        return std::array<double, 4>{LectureSouple(TxtFrequence->text()), LectureSouple(TxtDiamCoax->text()),
+                                     LectureSouple(TxtCapacitParMetre->text()),
+                                     LectureSouple(TxtDiamMandrin->text())};
+    };
+    const auto lusAuDepart = lus();
 
     const QString xlAvant = TxtReactanceInductive->text();
     const QString xcAvant = TxtReactanceCapacitive->text();
@@ -237,13 +248,19 @@ void AntennesTrappesCoaxiales::Calculer()
         });
     if (!moi) return; // gone: nothing of it may be touched
     m_enCours = false;
-    if (unPas && bilan.fin != FinTrappe::Interrompu) montrer();
+    if (bilan.fin == FinTrappe::Interrompu) return;
+    // The user may have typed into a field or picked a cable while the
+    // passes ran: what they found then belongs to values that no field
+    // shows any more, and is not shown.
+    const bool inchangees = lus() == lusAuDepart;
+    if (unPas && inchangees) montrer();
 
-    switch (bilan.fin) {
+    switch (inchangees ? bilan.fin : FinTrappe::Invalide) {
     case FinTrappe::Interrompu:
         return;
     case FinTrappe::Invalide:
-        // Diverged: the previous results stand, the reactances with them.
+        // Diverged, or computed for other inputs: the previous results
+        // stand, the reactances with them.
         TxtReactanceInductive->setText(xlAvant);
         TxtReactanceCapacitive->setText(xcAvant);
         return;

@@ -8,15 +8,15 @@ struct Constantes {
     double k1, k2, k3, k4;
 };
 
-// Empirical constants of the polygon-loop formula, per number of sides (the
-// hexagon uses the triangle's K3 and K4).
+// Empirical constants of the polygon-loop formula, per number of sides: K1
+// is 0.002 a side, the hexagon uses the triangle's K3 and K4.
 bool constantes(int nbreCotes, Constantes& c)
 {
     switch (nbreCotes) {
     case 3: c = {0.006, 1.1547, 0.65533, 0.1348}; return true;
     case 4: c = {0.008, 1.4142, 0.37942, 0.3333}; return true;
     case 6: c = {0.012, 2.0, 0.65533, 0.1348}; return true;
-    case 8: c = {0.0162, 2.613, 0.75143, 0.07153}; return true;
+    case 8: c = {0.016, 2.613, 0.75143, 0.07153}; return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "antennas/calculsfminfmax.h"
 #include "antennas/inductancesequations.h"
@@ -41,23 +42,23 @@ const TexteAttendu TextesParDefaut[] = {
     {"TxtLongueurCote", "54.9"},
     {"TxtRayon", "71.7"},
     {"TxtSurface", "1.4576"},
-    {"TxtInductance", "3.77618996138468"},
+    {"TxtInductance", "3.72957033223178"},
     {"TxtQ_FreqMin", "833"},
-    {"TxtXL_FreqMin", " 83.042754 "},
+    {"TxtXL_FreqMin", " 82.017535 "},
     {"TxtRR_FreqMin", " 1.228195 mili"},
-    {"TxtRL_FreqMin", " 48.597457 mili"},
-    {"TxtVC_FreqMin", "3720"},
-    {"TxtIL_FreqMin", " 44.799534 "},
-    {"TxtNeta_FreqMin", " 2.46 "},
-    {"TxtCf_FreqMin", " 547.583484 pico"},
+    {"TxtRL_FreqMin", " 47.982325 mili"},
+    {"TxtVC_FreqMin", "3697"},
+    {"TxtIL_FreqMin", " 45.078662 "},
+    {"TxtNeta_FreqMin", " 2.49 "},
+    {"TxtCf_FreqMin", " 554.428278 pico"},
     {"TxtQ_FreqMax", "1335"},
-    {"TxtXL_FreqMax", " 240.823988 "},
+    {"TxtXL_FreqMax", " 237.850852 "},
     {"TxtRR_FreqMax", " 86.867946 mili"},
-    {"TxtRL_FreqMax", " 3.292758 mili"},
-    {"TxtVC_FreqMax", "8020"},
-    {"TxtIL_FreqMax", " 33.303612 "},
-    {"TxtNeta_FreqMax", "96.34"},
-    {"TxtCf_FreqMax", " 65.110996 pico"},
+    {"TxtRL_FreqMax", " 2.179663 mili"},
+    {"TxtVC_FreqMax", "7970"},
+    {"TxtIL_FreqMax", " 33.511114 "},
+    {"TxtNeta_FreqMax", "97.55"},
+    {"TxtCf_FreqMax", " 65.924884 pico"},
 };
 
 // The computed texts under the names of the fields that show them.
@@ -113,8 +114,8 @@ TEST(HighQLoopCalculs, InductanceOfEachPolygon)
         {3, 1, 1.0, 0.02, 2.4140630369063243},
         {4, 1, 1.0, 0.02, 3.1665534600449634},
         {6, 1, 1.0, 0.02, 5.487294006513774}, // K2 = 2
-        {8, 1, 1.0, 0.02, 7.992538938478814},
-        {8, 2, 0.5, 0.01, 16.9148502197014}, // N / (N + 1) and (N + 1) terms
+        {8, 1, 1.0, 0.02, 7.893865618250683},
+        {8, 2, 0.5, 0.01, 16.706024908347064}, // N / (N + 1) and (N + 1) terms
         {6, 3, 0.25, 0.005, 13.436314506548038},
     };
     for (const Cas& c : cas)
@@ -184,15 +185,15 @@ TEST(HighQLoopCalculs, BandwidthNarrowerThanRadiationAllowsLeavesRLAndEfficiency
     ASSERT_TRUE(r.has_value());
     EXPECT_GT(r->fMin.rl, 0);
     EXPECT_LE(r->fMax.rl, 0);
-    EXPECT_EQ(r->txtMin.rl, " 61.433863 mili");
-    EXPECT_EQ(r->txtMin.efficacite, " 71.16 ");
+    EXPECT_EQ(r->txtMin.rl, " 58.803456 mili");
+    EXPECT_EQ(r->txtMin.efficacite, " 72.05 ");
     EXPECT_EQ(r->txtMax.rl, "");
     EXPECT_EQ(r->txtMax.efficacite, "");
     EXPECT_EQ(r->txtMax.q, "1335");
     EXPECT_EQ(r->txtMax.rr, " 10.724437 ");
-    EXPECT_EQ(r->txtMax.vc, "16585");
-    EXPECT_EQ(r->txtMax.il, " 16.105116 ");
-    EXPECT_EQ(r->txtMax.condensateur, " 15.226475 pico");
+    EXPECT_EQ(r->txtMax.vc, "16482");
+    EXPECT_EQ(r->txtMax.il, " 16.20546 ");
+    EXPECT_EQ(r->txtMax.condensateur, " 15.416806 pico");
 
     e.lambdaSur = 2;
     r = CalculerLoop(e);
@@ -294,6 +295,21 @@ protected:
     void calculer() { cliquer(F, "BtnCalculer"); }
     QString t(const char* nom) const { return texte(F, nom); }
     Liste* liste(const char* nom) const { return controle<Liste>(F, nom); }
+    // Every result field as « name = text », the defaults' ones first: a
+    // whole window compared in one line.
+    static QStringList resultatsParDefaut()
+    {
+        QStringList r;
+        for (const TexteAttendu& a : TextesParDefaut)
+            r << QString::fromUtf8(a.champ) + " = " + QString::fromUtf8(a.texte);
+        return r;
+    }
+    QStringList resultats() const
+    {
+        QStringList r;
+        for (const TexteAttendu& a : TextesParDefaut) r << QString::fromUtf8(a.champ) + " = " + t(a.champ);
+        return r;
+    }
 };
 
 TEST_F(HighQLoop, OpensWithItsDefaultsAndTheirResults)
@@ -316,7 +332,7 @@ TEST_F(HighQLoop, OpensWithItsDefaultsAndTheirResults)
     }
     // Pressing again with the same inputs changes nothing.
     calculer();
-    for (const TexteAttendu& a : TextesParDefaut) EXPECT_EQ(t(a.champ), a.texte) << a.champ;
+    EXPECT_EQ(resultats(), resultatsParDefaut());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -334,57 +350,88 @@ TEST_F(HighQLoop, InputsAreOnlyStoredUntilCalculerIsPressed)
     EXPECT_EQ(t("TxtDeltaFMoy"), "7.1"); // 10 kHz accepted above 4.2 kHz
 }
 
-TEST_F(HighQLoop, RefusedInputsLeaveTheAcceptedValueInForce)
+TEST_F(HighQLoop, WhileAFieldRefusesItsTextAPressComputesNothing)
 {
+    // Lambda / 8 would give new results; while one field shows a text its
+    // test refuses, the press computes nothing and the default results stay,
+    // rather than coming from the value that field accepted before. With an
+    // accepted text back in the field, the press computes again.
     struct Cas {
         const char* champ;
         const char* texte;
     };
-    // Each refusal must leave the default results when Calculer is pressed.
     const Cas cas[] = {
         {"TxtFreqMin", "0"},      {"TxtFreqMin", "-2"},      {"TxtFreqMin", "3,5"},
         {"TxtFreqMin", ""},       {"TxtFreqMax", "3.5"},     {"TxtFreqMax", "2"},
         {"TxtFreqMax", "20 MHz"}, {"TxtDeltaFMin", "0"},     {"TxtDeltaFMin", "abc"},
         {"TxtDeltaFMax", "4"},    {"TxtDeltaFMax", ""},      {"TxtPuissance", "0"},
-        {"TxtPuissance", "50 W"}, {"TxtPuissance", ""},      {"TxtDiametreConducteur", "0"},
-        {"TxtDiametreConducteur", "-22"}, {"TxtDiametreConducteur", "2,2"}, {"TxtDiametreConducteur", ""},
+        {"TxtPuissance", "abc"},  {"TxtPuissance", "50 W"},  {"TxtPuissance", ""},
+        {"TxtDiametreConducteur", "0"},   {"TxtDiametreConducteur", "-22"},
+        {"TxtDiametreConducteur", "abc"}, {"TxtDiametreConducteur", ""},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.champ << " = \"" << c.texte << '"');
         menu("mnuHighQLoop");
+        const QString accepte = t(c.champ);
+        liste("LstLambdaSur")->setListIndex(7);
         saisir(F, c.champ, c.texte);
         calculer();
-        EXPECT_EQ(t("TxtFreqMoy"), "6.825") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtDeltaFMoy"), "5.9") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtInductance"), "3.77618996138468") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtVC_FreqMin"), "3720") << c.champ << " = " << c.texte;
-        EXPECT_EQ(t("TxtNeta_FreqMax"), "96.34") << c.champ << " = " << c.texte;
+        EXPECT_EQ(resultats(), resultatsParDefaut());
+
+        saisir(F, c.champ, accepte);
+        calculer();
+        EXPECT_EQ(t("TxtLongueurCote"), "68.6");
+        EXPECT_EQ(t("TxtVC_FreqMin"), "4240");
     }
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(HighQLoop, ComparisonsReadTheOtherFieldNotTheStoredValue)
+TEST_F(HighQLoop, APressTestsEachFieldAgainstTheOtherAsShown)
 {
-    // An unreadable lowest frequency refuses any highest one.
-    saisir(F, "TxtFreqMin", "x");
-    saisir(F, "TxtFreqMax", "20");
-    saisir(F, "TxtFreqMin", "3.5");
-    calculer();
-    EXPECT_EQ(t("TxtFreqMoy"), "6.825");
-
-    // A power refused after one accepted keeps the accepted one.
-    saisir(F, "TxtPuissance", "400");
-    saisir(F, "TxtPuissance", "50 W");
-    calculer();
-    EXPECT_EQ(t("TxtVC_FreqMin"), "7440");
+    // The highest frequency and bandwidth are tested at the press against
+    // the lowest ones the fields show then, whatever was refused or
+    // accepted as they were typed.
+    struct Saisie {
+        const char* champ;
+        const char* texte;
+    };
+    struct Cas {
+        const char* quoi;
+        std::vector<Saisie> saisies;
+        const char *freqMoy, *deltaFMoy, *vcMin;
+    };
+    const Cas cas[] = {
+        {"2 MHz refused under 3.5, then valid over 1.8",
+         {{"TxtFreqMax", "2"}, {"TxtFreqMin", "1.8"}}, "1.9", "5.9", "4109"},
+        {"3 kHz refused under 4.2, then valid over 2",
+         {{"TxtDeltaFMax", "3"}, {"TxtDeltaFMin", "2"}}, "6.825", "2.5", "5357"},
+        {"20 MHz refused against an unreadable lowest frequency",
+         {{"TxtFreqMin", "x"}, {"TxtFreqMax", "20"}, {"TxtFreqMin", "3.5"}}, "11.75", "5.9", "2632"},
+        // Accepted as typed, but no longer above the lowest one typed after.
+        {"10.15 MHz under a lowest frequency of 12",
+         {{"TxtPuissance", "50"}, {"TxtFreqMin", "12"}}, "6.825", "5.9", "3697"},
+        {"7.6 kHz under a lowest bandwidth of 8",
+         {{"TxtPuissance", "50"}, {"TxtDeltaFMin", "8"}}, "6.825", "5.9", "3697"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        menu("mnuHighQLoop");
+        for (const Saisie& s : c.saisies) saisir(F, s.champ, s.texte);
+        calculer();
+        EXPECT_EQ(t("TxtFreqMoy"), c.freqMoy);
+        EXPECT_EQ(t("TxtDeltaFMoy"), c.deltaFMoy);
+        EXPECT_EQ(t("TxtVC_FreqMin"), c.vcMin);
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(HighQLoop, TheConductorDiameterCountsAtTheNextPress)
 {
     // A thinner tube: more inductance, once Calculer is pressed.
     saisir(F, "TxtDiametreConducteur", "11");
-    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
+    EXPECT_EQ(t("TxtInductance"), "3.72957033223178");
     calculer();
-    EXPECT_EQ(t("TxtInductance"), "4.39061779290287");
+    EXPECT_EQ(t("TxtInductance"), "4.3364126349658");
     EXPECT_EQ(t("TxtLongueurCote"), "54.9");
 
     // A tube wider than the side allows (about 718 mm here) is accepted by
@@ -393,15 +440,15 @@ TEST_F(HighQLoop, TheConductorDiameterCountsAtTheNextPress)
     saisir(F, "TxtDiametreConducteur", "");
     taper(F, "TxtDiametreConducteur", "800");
     calculer();
-    EXPECT_EQ(t("TxtInductance"), "4.39061779290287");
-    EXPECT_EQ(t("TxtVC_FreqMin"), "4011");
+    EXPECT_EQ(t("TxtInductance"), "4.3364126349658");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "3986");
     EXPECT_TRUE(messages.empty());
 
     // Back within the formula's reach, the next press uses it.
     saisir(F, "TxtDiametreConducteur", "22");
     calculer();
-    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
-    EXPECT_EQ(t("TxtVC_FreqMin"), "7440");
+    EXPECT_EQ(t("TxtInductance"), "3.72957033223178");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "7394");
 }
 
 TEST_F(HighQLoop, RLAndEfficiencyShowNothingWhereRLWouldNotBePositive)
@@ -409,20 +456,20 @@ TEST_F(HighQLoop, RLAndEfficiencyShowNothingWhereRLWouldNotBePositive)
     // lambda / 3: positive at 3.5 MHz, not at 10.15 MHz.
     liste("LstLambdaSur")->setListIndex(2);
     calculer();
-    EXPECT_EQ(t("TxtRL_FreqMin"), " 61.433863 mili");
-    EXPECT_EQ(t("TxtNeta_FreqMin"), " 71.16 ");
+    EXPECT_EQ(t("TxtRL_FreqMin"), " 58.803456 mili");
+    EXPECT_EQ(t("TxtNeta_FreqMin"), " 72.05 ");
     EXPECT_EQ(t("TxtRL_FreqMax"), "");
     EXPECT_EQ(t("TxtNeta_FreqMax"), "");
     EXPECT_EQ(t("TxtQ_FreqMax"), "1335");
     EXPECT_EQ(t("TxtRR_FreqMax"), " 10.724437 ");
-    EXPECT_EQ(t("TxtVC_FreqMax"), "16585");
-    EXPECT_EQ(t("TxtCf_FreqMax"), " 15.226475 pico");
+    EXPECT_EQ(t("TxtVC_FreqMax"), "16482");
+    EXPECT_EQ(t("TxtCf_FreqMax"), " 15.416806 pico");
 
     // The emptied fields fill again when the loss is positive once more.
     liste("LstLambdaSur")->setListIndex(9);
     calculer();
-    EXPECT_EQ(t("TxtRL_FreqMax"), " 3.292758 mili");
-    EXPECT_EQ(t("TxtNeta_FreqMax"), "96.34");
+    EXPECT_EQ(t("TxtRL_FreqMax"), " 2.179663 mili");
+    EXPECT_EQ(t("TxtNeta_FreqMax"), "97.55");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -433,23 +480,26 @@ TEST_F(HighQLoop, InvertedRangeComputesNothing)
     saisir(F, "TxtFreqMin", "12");
     liste("LstLambdaSur")->setListIndex(3);
     calculer();
-    for (const TexteAttendu& a : TextesParDefaut) EXPECT_EQ(t(a.champ), a.texte) << a.champ;
+    EXPECT_EQ(resultats(), resultatsParDefaut());
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(HighQLoop, TypingKeyByKeyKeepsTheLastAcceptedPrefix)
+TEST_F(HighQLoop, TypingKeyByKeyCountsOnlyTheTextReached)
 {
-    // "1" is refused (below 3.5 MHz), "14" then accepted.
+    // "1" is refused (below 3.5 MHz) on the way to 14, which is accepted.
     saisir(F, "TxtFreqMax", "");
     taper(F, "TxtFreqMax", "14");
     calculer();
     EXPECT_EQ(t("TxtFreqMoy"), "8.75");
 
-    // Typing "1e" on the way to "1e3" leaves the 14 MHz in force.
+    // Stopped at "1e" on the way to "1e3": the 14 MHz typed before is no
+    // longer shown, and the press computes nothing from it.
+    liste("LstLambdaSur")->setListIndex(7);
     saisir(F, "TxtFreqMax", "");
     taper(F, "TxtFreqMax", "1e");
     calculer();
     EXPECT_EQ(t("TxtFreqMoy"), "8.75");
+    EXPECT_EQ(t("TxtLongueurCote"), "42.8");
 }
 
 TEST_F(HighQLoop, HugeInputsLeaveTheResultsOnScreen)
@@ -460,7 +510,7 @@ TEST_F(HighQLoop, HugeInputsLeaveTheResultsOnScreen)
     saisir(F, "TxtFreqMax", "10.15");
     saisir(F, "TxtFreqMin", "1e-300");
     calculer();
-    EXPECT_EQ(t("TxtCf_FreqMin"), " 547.583484 pico");
+    EXPECT_EQ(t("TxtCf_FreqMin"), " 554.428278 pico");
 }
 
 TEST_F(HighQLoop, ReopeningRestoresTheDefaults)
@@ -469,14 +519,14 @@ TEST_F(HighQLoop, ReopeningRestoresTheDefaults)
     saisir(F, "TxtDiametreConducteur", "11");
     liste("LstNbreCotes")->setListIndex(0);
     calculer();
-    ASSERT_NE(t("TxtVC_FreqMin"), "3720");
+    ASSERT_NE(t("TxtVC_FreqMin"), "3697");
 
     menu("mnuHighQLoop");
     EXPECT_EQ(t("TxtPuissance"), "100");
     EXPECT_EQ(t("TxtDiametreConducteur"), "22");
     EXPECT_EQ(liste("LstNbreCotes")->Text(), "8");
-    EXPECT_EQ(t("TxtInductance"), "3.77618996138468");
-    EXPECT_EQ(t("TxtVC_FreqMin"), "3720");
+    EXPECT_EQ(t("TxtInductance"), "3.72957033223178");
+    EXPECT_EQ(t("TxtVC_FreqMin"), "3697");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "antennas/AntennesTrappesCoaxiales.h"
 #include "appli.h"
@@ -216,6 +217,47 @@ TEST_F(Trappes, UnSecondCalculerPendantLIterationEstIgnore)
     EXPECT_EQ(construction(), QStringList({"3.4", "147.8", "8.85", "43.688", "1580.35", "1391.91"}));
     EXPECT_GE(changements, 1);
     EXPECT_FALSE(fen()->calculEnCours());
+}
+
+TEST_F(Trappes, UneSaisiePendantLIterationNeLaisseQueDesResultatsDesChamps)
+{
+    // What the passes find is shown only if the values they started from
+    // are still the ones the fields show; otherwise everything the press
+    // began with stays, reactances included.
+    const QStringList rg58 = {"3.4", "147.8", "8.85", "43.688", "1580.35", "1391.91"};
+    struct {
+        const char* quoi;
+        std::function<void()> pendant;
+        bool montre;
+    } const cas[] = {
+        {"another frequency", [this] { saisir(W, "TxtFrequence", "14"); }, false},
+        {"another former", [this] { saisir(W, "TxtDiamMandrin", "80"); }, false},
+        {"the user's own cable, its fields emptied", [this] { choisir("Personnel"); }, false},
+        {"the same frequency written otherwise", [this] { saisir(W, "TxtFrequence", "7.10"); }, true},
+        {"a cable of the same values", [this] { choisir("RG 58A"); }, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        menu(QStringLiteral("mnuTrappesCoaxiales"));
+        const QStringList avant = resultats();
+        choisir("RG 58");
+        pendantLeCalcul(c.pendant);
+        calculer();
+        EXPECT_FALSE(fen()->calculEnCours());
+        if (c.montre)
+            EXPECT_EQ(construction(), rg58);
+        else
+            EXPECT_EQ(resultats(), avant);
+    }
+    EXPECT_TRUE(messages.empty());
+
+    // The next press computes from what the fields show.
+    menu(QStringLiteral("mnuTrappesCoaxiales"));
+    choisir("RG 58");
+    pendantLeCalcul([&] { saisir(W, "TxtFrequence", "14"); });
+    calculer();
+    calculer();
+    EXPECT_EQ(construction(), QStringList({"1.51", "85.7", "5.01", "24.638", "916.54", "807.72"}));
 }
 
 TEST_F(Trappes, LesReactancesSeMontrentAuRythmeDeLEcran)
