@@ -79,6 +79,24 @@ TEST_F(Tores, UnGroupeFigeNArretePasLAutre)
     EXPECT_EQ(fer(), " 29.999999 micro");
 }
 
+// While an input of a group reads nothing, neither its scroll bar nor its
+// turns field computes with the value it showed before.
+TEST_F(Tores, UneEntreeVideArreteAussiLaBarre)
+{
+    saisir(W, "TxtAlFerPulverise", "abc");
+    barre("VScrollSpiresFerPul")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(texte(W, "TxtSpiresFerPul"), "100.1");
+    EXPECT_EQ(fer(), " 19.999999 micro");
+    saisir(W, "TxtAlFerPulverise", "20");
+    EXPECT_EQ(fer(), " 20.040019 micro");
+
+    saisir(W, "TxtDiamExtFerrite", "");
+    saisir(W, "TxtSpiresFerrite", "999.9");
+    EXPECT_EQ(ferrite(), " 119.999999 mili");
+    saisir(W, "TxtDiamExtFerrite", "36");
+    EXPECT_EQ(ferrite(), " 119.976001 mili");
+}
+
 TEST_F(Tores, LaBarreEtLeChampSeSuivent)
 {
     // Moving the thumb up one small step adds a tenth of a turn.

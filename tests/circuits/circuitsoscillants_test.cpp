@@ -288,6 +288,46 @@ TEST_F(CircuitsOscillantsTest, CalculImpossibleLaisseLesResultats)
     EXPECT_EQ(texte(W, "TxtImp"), Multiplicateur(CalculCircuit(Circuit::LCSerie, 1e6, 0, 3e-6, 1e-9).Z));
 }
 
+// Every calculation, whatever starts it, takes each value as its field shows
+// it now: a text that is no number reads 0, which stops the circuits that
+// need that value and is the series RLC's missing resistance.
+TEST_F(CircuitsOscillantsTest, UnChangementNeReprendPasUneValeurQueSonChampNeMontrePlus)
+{
+    const auto impedance = [](double F, double R, double L, double C) {
+        return Multiplicateur(CalculCircuit(Circuit::RLCSerie, F, R, L, C).Z);
+    };
+    entrer("RLC Série", "7", "MHz", "10", "Ohms", "3", "µH", "100", "pF");
+    const QStringList avant = textesResultats();
+    ASSERT_EQ(avant[0], " 95.939895 ");
+
+    // A capacitance that reads nothing: neither a new frequency nor a new
+    // unit computes with the 100 pF typed before.
+    saisir(W, "TxtCapa", "abc");
+    saisir(W, "TxtFreq", "8");
+    choisir("LstInd", "nH");
+    EXPECT_EQ(textesResultats(), QStringList({avant[0], avant[1], "", avant[3]}));
+    EXPECT_FALSE(visible("TxtResonance"));
+    saisir(W, "TxtCapa", "100");
+    EXPECT_EQ(texte(W, "TxtImp"), impedance(8e6, 10, 3e-9, 100e-12));
+
+    // A negative inductance is no coil: a change of the capacitance leaves
+    // everything as it was.
+    choisir("LstInd", "µH");
+    const QStringList a8MHz = textesResultats();
+    saisir(W, "TxtInd", "-3");
+    saisir(W, "TxtCapa", "200");
+    EXPECT_EQ(textesResultats(), a8MHz);
+    saisir(W, "TxtInd", "3");
+    EXPECT_EQ(texte(W, "TxtImp"), impedance(8e6, 10, 3e-6, 200e-12));
+
+    // A resistance that reads nothing is none: the next change computes the
+    // series circuit without the 10 ohms typed before.
+    saisir(W, "TxtRes", "abc");
+    saisir(W, "TxtFreq", "7");
+    EXPECT_EQ(texte(W, "TxtImp"), impedance(7e6, 0, 3e-6, 200e-12));
+    EXPECT_EQ(texte(W, "TxtDephase"), "90");
+}
+
 TEST_F(CircuitsOscillantsTest, RouvrirRepartDesValeursParDefaut)
 {
     entrer("RL Série C Parallèle", "7", "KHz", "10", "KOhms", "3", "mH", "1", "µF");

@@ -161,4 +161,19 @@ TEST_F(Thomson, ValeursInutilisablesLaissentLesChamps)
     EXPECT_EQ(texte(W, "TxtSelf"), "5.16944814501723");
 }
 
+// Each quantity is the one its field shows now: a capacitance made
+// unreadable does not come back with the next frequency.
+TEST_F(Thomson, UneValeurQueSonChampNeMontrePlusNeSertPlus)
+{
+    cliquer(W, "OptL");
+    saisir(W, "TxtCapa", "100");
+    saisir(W, "TxtFreq", "7");
+    ASSERT_EQ(texte(W, "TxtSelf"), "5.16944814501723");
+    saisir(W, "TxtCapa", "abc");
+    saisir(W, "TxtFreq", "14");
+    EXPECT_EQ(texte(W, "TxtSelf"), "5.16944814501723");
+    saisir(W, "TxtCapa", "100");
+    EXPECT_EQ(texte(W, "TxtSelf"), "1.29236203625431");
+}
+
 } // namespace

@@ -148,7 +148,61 @@ TEST_F(Inductances, LaSelfGardeSonResultatSansCalculPossible)
     }
 }
 
+// The button reads what the fields show: turns typed before and since made
+// unreadable do not come back with a new diameter.
+TEST_F(Inductances, LaSelfNeReprendPasUneValeurQueSonChampNeMontrePlus)
+{
+    menu("mnuCalculsSurSelf");
+    saisir(Self, "TxtD", "10");
+    saisir(Self, "TxtL", "20");
+    saisir(Self, "TxtN", "10");
+    cliquer(Self, "BtnCalculer");
+    ASSERT_EQ(texte(Self, "TxtS"), " 401.735497 nano");
+    saisir(Self, "TxtN", "abc");
+    saisir(Self, "TxtD", "50");
+    cliquer(Self, "BtnCalculer");
+    EXPECT_EQ(texte(Self, "TxtS"), " 401.735497 nano");
+    saisir(Self, "TxtN", "10");
+    cliquer(Self, "BtnCalculer");
+    EXPECT_EQ(texte(Self, "TxtS"), " 5.789717 micro");
+}
+
 // ---- Hairpin and strip recompute on every change ----
+
+// An input left unusable (unreadable, empty, negative, the wire on the
+// plane) stops the calculation whatever field changes next; once it reads
+// right again, the result follows every field.
+TEST_F(Inductances, UneEntreeInutilisableArreteLesChangementsDesAutres)
+{
+    const struct {
+        const char* menu;
+        QString fenetre;
+        const char* resultat;
+        const char* champ;
+        const char* inutilisable;
+        const char* autre;
+        const char* valeurAutre;
+        const char* avant;
+        const char* apres;
+    } cas[] = {
+        {"MenuWireInductance", Epingle, "TxtInductance", "TxtDiam", "abc", "TxtHaut", "10", " 66.176862 nano",
+         " 47.657404 nano"},
+        {"MenuWireInductance", Epingle, "TxtInductance", "TxtHaut", "1", "TxtLong", "50", " 66.176862 nano",
+         " 28.989694 nano"},
+        {"MenuStripLine", Ruban, "TxtL", "TxtW", "", "TxtB", "50", " 84.001089 nano", " 35.180822 nano"},
+        {"MenuStripLine", Ruban, "TxtL", "TxtH", "-4", "TxtW", "2", " 84.001089 nano", " 94.128201 nano"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.inutilisable);
+        menu(c.menu);
+        const QString valeur = texte(c.fenetre, c.champ);
+        saisir(c.fenetre, c.champ, QString::fromUtf8(c.inutilisable));
+        saisir(c.fenetre, c.autre, c.valeurAutre);
+        EXPECT_EQ(texte(c.fenetre, c.resultat), c.avant);
+        saisir(c.fenetre, c.champ, valeur);
+        EXPECT_EQ(texte(c.fenetre, c.resultat), c.apres);
+    }
+}
 
 struct CasChange {
     const char* menu;

@@ -147,6 +147,17 @@ TEST_F(Serie, ValeursAbsentesOuNulles)
     EXPECT_EQ(texte(W, "Label19"), "0.0017337139770359");
 }
 
+// A text that is no number reads 0, as the field shows it: the scroll bar
+// then computes without the 3 µH typed before.
+TEST_F(Serie, LaBarreCalculeAvecCeQueMontrentLesChamps)
+{
+    saisir(W, "TxtL", "abc");
+    barre()->setValue(400);
+    EXPECT_EQ(texte(W, "TxtXl"), "0");
+    EXPECT_EQ(texte(W, "TxtXc"), "442.097064144154");
+    EXPECT_EQ(texte(W, "TxtPhi"), "-84.83");
+}
+
 TEST_F(Serie, ValeurTropGrandeLaisseTout)
 {
     saisir(W, "TxtL", "1e305");

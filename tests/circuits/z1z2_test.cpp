@@ -94,4 +94,25 @@ TEST_F(Adaptation, UneEntreeVideNulleOuNegativeGardeLeResultat)
     EXPECT_EQ(resultat(), "11");
 }
 
+TEST_F(Adaptation, UneEntreeInutilisableArreteLesChangementsDesAutres)
+{
+    // While one input is unusable, a change of another computes nothing; the
+    // input typed right again computes with all three as shown.
+    const struct {
+        const char *champ, *inutilisable, *valide, *autre, *valeurAutre, *apres;
+    } cas[] = {
+        {"TxtZ1", "abc", "50", "TxtZ2", "200", "11"},
+        {"TxtZ2", "-75", "75", "TxtNbSpZ1", "10", "12.2"},
+        {"TxtNbSpZ1", "", "5.5", "TxtZ1", "300", "2.7"},
+    };
+    for (const auto& c : cas) {
+        menu("MenuAdaptationImpedance");
+        saisir(Fen, c.champ, c.inutilisable);
+        saisir(Fen, c.autre, c.valeurAutre);
+        EXPECT_EQ(resultat(), "6.7") << c.champ << " = " << c.inutilisable;
+        saisir(Fen, c.champ, c.valide);
+        EXPECT_EQ(resultat(), c.apres) << c.champ << " = " << c.valide;
+    }
+}
+
 } // namespace
