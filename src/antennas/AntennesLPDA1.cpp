@@ -332,24 +332,31 @@ bool AntennesLPDA1::ToucheFrequence(QLineEdit* champ, QKeyEvent* touche, double&
 void AntennesLPDA1::TxtTheta_Change()
 {
     const double t = LectureSouple(TxtTheta->text());
-    if (!Lpda::ThetaAcceptable(t)) return;
+    if (!Lpda::ThetaAcceptable(t)) {
+        // Ignored without a message; the optimum and Rho stay as they are.
+        m_tau.reset();
+        return;
+    }
     m_tau = t;
-    m_rhoOpt = Lpda::RhoOptimum(m_tau);
+    m_rhoOpt = Lpda::RhoOptimum(t);
     TxtRhoOpt->setText(FormatBlanc(m_rhoOpt));
     if (OptRhoOpt->Value()) {
         TxtRho->setText(FormatBlanc(m_rhoOpt));
         // The written text holds 15 digits; Rho is the optimum itself.
         m_sigma = m_rhoOpt;
     } else {
-        const double r = LectureSouple(TxtRho->text());
-        if (Lpda::RhoAcceptable(r, m_rhoOpt)) m_sigma = r;
+        // A typed Rho above the new optimum is out of range now.
+        TxtRho_Change();
     }
 }
 
 void AntennesLPDA1::TxtRho_Change()
 {
     const double r = LectureSouple(TxtRho->text());
-    if (Lpda::RhoAcceptable(r, m_rhoOpt)) m_sigma = r;
+    if (Lpda::RhoAcceptable(r, m_rhoOpt))
+        m_sigma = r;
+    else
+        m_sigma.reset();
 }
 
 void AntennesLPDA1::OptRho_Click()
@@ -363,32 +370,35 @@ void AntennesLPDA1::OptRhoOpt_Click()
 {
     OptRho->setValue(false);
     Verrouiller(TxtRho, true, FondResultat);
+    // A Rho in range stays until Theta next changes. One the locked field
+    // could not be corrected in (emptied, out of range) gives way to the
+    // optimum of the Theta shown.
+    if (!m_sigma && m_tau) {
+        TxtRho->setText(FormatBlanc(m_rhoOpt));
+        m_sigma = m_rhoOpt;
+    }
 }
 
 void AntennesLPDA1::TxtRZero_Change() { m_r0 = LectureSouple(TxtRZero->text()); }
 
 void AntennesLPDA1::TxtDiamElement1_Change() { m_d = LectureSouple(TxtDiamElement1->text()) / 25.4; }
 
-void AntennesLPDA1::Erreur(Lpda::Erreur e) { MsgBox(Lpda::Message(e)); }
+void AntennesLPDA1::Erreur(Lpda::Erreur e)
+{
+    MsgBox(Lpda::Message(e));
+    if (e == Lpda::Erreur::ThetaManquant) TxtTheta->setFocus();
+    if (e == Lpda::Erreur::RhoManquant) TxtRho->setFocus();
+}
 
 void AntennesLPDA1::BtnCalculer1_Click()
 {
-    const Lpda::Etape1 r = Lpda::CalculEtape1(TxtFreqMin->text(), TxtFreqMax->text(), m_tau, m_sigma);
-    switch (r.erreur) {
-    case Lpda::Erreur::Aucune: break;
-    case Lpda::Erreur::FreqMaxPasSuperieure:
-        TxtFreqMax->setText(QString());
+    // A Theta or Rho out of range is a missing one (0) for the steps.
+    const Lpda::Etape1 r =
+        Lpda::CalculEtape1(TxtFreqMin->text(), TxtFreqMax->text(), m_tau.value_or(0), m_sigma.value_or(0));
+    if (r.erreur == Lpda::Erreur::FreqMaxPasSuperieure) TxtFreqMax->setText(QString());
+    if (r.erreur != Lpda::Erreur::Aucune) {
         Erreur(r.erreur);
         return;
-    case Lpda::Erreur::ThetaManquant:
-        Erreur(r.erreur);
-        TxtTheta->setFocus();
-        return;
-    case Lpda::Erreur::RhoManquant:
-        Erreur(r.erreur);
-        TxtRho->setFocus();
-        return;
-    default: Erreur(r.erreur); return;
     }
     m_fmin = r.fmin;
     m_fmax = r.fmax;
@@ -405,8 +415,8 @@ void AntennesLPDA1::BtnCalculer1_Click()
 
 void AntennesLPDA1::BtnCalculer2_Click()
 {
-    const Lpda::Etape2 r =
-        Lpda::CalculEtape2(m_fmin, m_tau, m_sigma, m_r0, m_d, VersEntier(m_n), m_cotAlpha);
+    const Lpda::Etape2 r = Lpda::CalculEtape2(m_fmin, m_tau.value_or(0), m_sigma.value_or(0), m_r0, m_d,
+                                              VersEntier(m_n), m_cotAlpha);
     if (r.erreur != Lpda::Erreur::Aucune) {
         Erreur(r.erreur);
         return;

@@ -7,6 +7,7 @@
 #include "common/feuille.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -61,6 +62,8 @@ private:
     // the browser is reachable, so the window does not carry an empty strip
     // through the three design steps.
     void BandeNavigateur(bool visible);
+    // The message of a step's error; a missing Theta or Rho also takes the
+    // focus to its field.
     void Erreur(Lpda::Erreur e);
     // A labelled input field of the left column, a labelled result of the
     // middle one; y is the field's top, in client twips.
@@ -119,7 +122,10 @@ private:
     bool m_bandeNavigateur = false;
 
     double m_fmin = 0, m_fmax = 0;
-    double m_tau = 0, m_rhoOpt = 0, m_sigma = 0;
+    // Theta and Rho as their fields show them: none while the text shown is
+    // outside its range, so that no step runs on a value typed over.
+    std::optional<double> m_tau, m_sigma;
+    double m_rhoOpt = 0; // of the last Theta accepted; Rho is tested against it
     double m_r0 = 0, m_d = 0;
     double m_cotAlpha = 0, m_n = 0, m_z0 = 0;
     Lpda::Elements m_elements;  // step 2: feet, feet, inches

@@ -122,10 +122,10 @@ std::optional<double> GammaMatch::positif(QLineEdit* champ, const char* message)
 
 void GammaMatch::TxtFreq_Change()
 {
-    const std::optional<double> f = positif(m_TxtFreq, Gamma::MessageFrequence);
-    if (!f) return;
-    m_F = *f;
-    if (const std::optional<QString> legende = Gamma::LegendeEntreAxes(m_F)) m_Label4->setText(*legende);
+    m_F = positif(m_TxtFreq, Gamma::MessageFrequence);
+    // The suggestion of the last frequency accepted stays.
+    if (!m_F) return;
+    if (const std::optional<QString> legende = Gamma::LegendeEntreAxes(*m_F)) m_Label4->setText(*legende);
 }
 
 // RA and XA are read by "Calculer"; their fields are only checked here.
@@ -138,30 +138,48 @@ void GammaMatch::TxtXa_Change()
     refuser(m_TxtXa, Gamma::MessageReactance);
 }
 
-void GammaMatch::TxtR0_Change()
-{
-    if (const std::optional<double> r = positif(m_TxtR0, Gamma::MessageImpedance)) m_R0 = *r;
-}
+void GammaMatch::TxtR0_Change() { m_R0 = positif(m_TxtR0, Gamma::MessageImpedance); }
 
 void GammaMatch::TxtDE_Change()
 {
-    if (const std::optional<double> d = positif(m_TxtDE, Gamma::MessageDiametre)) m_DE = Gamma::Inches(*d);
+    const std::optional<double> d = positif(m_TxtDE, Gamma::MessageDiametre);
+    m_DE = d ? std::optional(Gamma::Inches(*d)) : std::nullopt;
 }
 
 void GammaMatch::TxtDR_Change()
 {
-    if (const std::optional<double> d = positif(m_TxtDR, Gamma::MessageDiametre)) m_DR = Gamma::Inches(*d);
+    const std::optional<double> d = positif(m_TxtDR, Gamma::MessageDiametre);
+    m_DR = d ? std::optional(Gamma::Inches(*d)) : std::nullopt;
 }
 
 void GammaMatch::TxtS_Change()
 {
-    if (const std::optional<double> s = positif(m_TxtS, Gamma::MessageEntreAxes)) m_S = Gamma::Inches(*s);
+    const std::optional<double> s = positif(m_TxtS, Gamma::MessageEntreAxes);
+    m_S = s ? std::optional(Gamma::Inches(*s)) : std::nullopt;
+}
+
+const char* GammaMatch::entreeInutilisable() const
+{
+    if (!m_F) return Gamma::MessageFrequence;
+    if (!(LectureSouple(m_TxtRA->text()) > 0)) return Gamma::MessageResistance;
+    // A lone minus sign reads 0: no reactance yet.
+    if (!(LectureSouple(m_TxtXa->text()) < 0)) return Gamma::MessageReactance;
+    if (!m_R0) return Gamma::MessageImpedance;
+    if (!m_DE || !m_DR) return Gamma::MessageDiametre;
+    if (!m_S) return Gamma::MessageEntreAxes;
+    return nullptr;
 }
 
 void GammaMatch::BtnCalculer_Click()
 {
+    // A field emptied after its message, or a lone minus sign: that field's
+    // message again, so that the press is answered, and the results stay.
+    if (const char* message = entreeInutilisable()) {
+        MsgBox(QString::fromUtf8(message));
+        return;
+    }
     Gamma::Entrees e;
-    e.F = m_F;
+    e.F = *m_F;
     e.RA = LectureSouple(m_TxtRA->text());
     e.XA = LectureSouple(m_TxtXa->text());
     // The dipole's feed point is seen by each of its two rods as halves.
@@ -169,10 +187,10 @@ void GammaMatch::BtnCalculer_Click()
         e.RA /= 2;
         e.XA /= 2;
     }
-    e.R0 = m_R0;
-    e.DE = m_DE;
-    e.DR = m_DR;
-    e.S = m_S;
+    e.R0 = *m_R0;
+    e.DE = *m_DE;
+    e.DR = *m_DR;
+    e.S = *m_S;
     const Gamma::Resultat r = Gamma::Calculer(e);
     if (r.erreur != Gamma::Erreur::Aucune) {
         MsgBox(Gamma::Message(r.erreur));

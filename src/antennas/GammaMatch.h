@@ -1,7 +1,7 @@
 #pragma once
 // Gamma match for a driven element, monopole (one rod, coaxial feed) or
 // dipole (two rods, open-wire feed). Each field is checked as it changes and
-// keeps its last accepted value; "Calculer" computes.
+// emptied when refused; "Calculer" computes from what the fields show.
 
 #include <optional>
 
@@ -40,6 +40,9 @@ private:
     void refuser(QLineEdit* champ, const char* message);
     // The positive value of a field, or nothing after its message.
     std::optional<double> positif(QLineEdit* champ, const char* message);
+    // The message of the first input "Calculer" cannot use, in the order of
+    // the fields; nullptr when every one is usable.
+    const char* entreeInutilisable() const;
 
     Image* m_Image1 = nullptr;
     Image* m_Image2 = nullptr;
@@ -58,10 +61,11 @@ private:
     QLineEdit* m_TxtCapa = nullptr;
     QLineEdit* m_TxtLongPilote = nullptr;
 
-    // Last accepted values.
-    double m_F = 0;  // MHz
-    double m_R0 = 0; // ohms
-    double m_DE = 0; // inches
-    double m_DR = 0; // inches
-    double m_S = 0;  // inches
+    // The values the fields show; none while a field stands emptied after
+    // its message, so that "Calculer" never takes a value typed over.
+    std::optional<double> m_F;  // MHz
+    std::optional<double> m_R0; // ohms
+    std::optional<double> m_DE; // inches
+    std::optional<double> m_DR; // inches
+    std::optional<double> m_S;  // inches
 };

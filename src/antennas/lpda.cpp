@@ -117,6 +117,16 @@ Etape1 CalculEtape1(const QString& texteFmin, const QString& texteFmax, double t
 Etape2 CalculEtape2(double fmin, double tau, double sigma, double r0, double d, int n, double cotAlpha)
 {
     Etape2 r;
+    // Theta and Rho as they stand now: either may have gone missing since
+    // step 1.
+    if (!(tau > 0)) {
+        r.erreur = Erreur::ThetaManquant;
+        return r;
+    }
+    if (!(sigma > 0)) {
+        r.erreur = Erreur::RhoManquant;
+        return r;
+    }
     if (!(fmin > 0) || !std::isfinite(fmin)) {
         r.erreur = Erreur::FreqMinNulle;
         return r;
@@ -129,7 +139,7 @@ Etape2 CalculEtape2(double fmin, double tau, double sigma, double r0, double d, 
         r.erreur = Erreur::RZeroNul;
         return r;
     }
-    if (n < 1 || n > MaxElements || !(tau > 0)) {
+    if (n < 1 || n > MaxElements) {
         r.erreur = Erreur::CalculImpossible;
         return r;
     }

@@ -51,7 +51,8 @@ struct Etape1 {
     QString nbrElements;
 };
 // Boom length, number of elements and stub from the two frequency texts,
-// the scale factor tau and the relative spacing sigma.
+// the scale factor tau and the relative spacing sigma. A tau or sigma of 0
+// is a missing one, in this step as in the next.
 Etape1 CalculEtape1(const QString& texteFmin, const QString& texteFmax, double tau, double sigma);
 
 // Element tables, index 0 the longest element. Spacing i lies between

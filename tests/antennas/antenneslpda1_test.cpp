@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/MDIOndaric.h"
 
@@ -283,19 +285,130 @@ TEST_F(Lpda1, ThetaEtRho)
     saisir(F, "TxtTheta", "0.7");
     EXPECT_EQ(texte(F, "TxtRhoOpt"), " 0.1677");
 
-    // Back to a typed Rho: the field is emptied, and a Rho above the optimum
-    // is refused, also when Theta picks it up.
+    // Back to a typed Rho: the field is emptied. A Rho above the optimum
+    // is out of range until a larger Theta raises the optimum over it.
     cliquer(F, "OptRho");
     EXPECT_FALSE(champ(F, "TxtRho")->isReadOnly());
     EXPECT_EQ(texte(F, "TxtRho"), "");
     saisir(F, "TxtTheta", "0.8");
-    saisir(F, "TxtRho", "0.1");
-    saisir(F, "TxtRho", "0.2");  // above 0.1434: refused
-    saisir(F, "TxtTheta", "0.9"); // optimum 0.1677, still below 0.2: Rho stays 0.1
+    saisir(F, "TxtRho", "0.15");  // above 0.1434
+    saisir(F, "TxtTheta", "0.9"); // optimum 0.1677: 0.15 is in range
     marcher({"BtnRetour1", "BtnCalculer1"});
-    EXPECT_EQ(texte(F, "TxtNbrElements"), " 15");
-    EXPECT_EQ(texte(F, "TxtLonBoom"), " 22.893");
+    EXPECT_EQ(texte(F, "TxtNbrElements"), " 16");
+    EXPECT_EQ(texte(F, "TxtLonBoom"), " 35.391");
     EXPECT_TRUE(messages.empty());
+}
+
+// No step runs on a Theta or a Rho that its field no longer shows: a text
+// out of range stops step 1 with the message for a missing value, the focus
+// on that field, and the results and the step stay. Each case starts from
+// Theta 0.9, Rho 0.1 (15 elements), then types the fault and Fmax 28.
+TEST_F(Lpda1, UnThetaOuUnRhoHorsPlageArreteLEtape1)
+{
+    const char* theta = "Vous devez renseigner le Theta";
+    const char* rho = "Vous devez renseigner Rho";
+    struct Cas {
+        const char* quoi;
+        std::vector<std::pair<const char*, const char*>> saisies;
+        const char *message, *focus;
+    };
+    const Cas cas[] = {
+        {"Theta below its range", {{"TxtTheta", "0.7"}}, theta, "TxtTheta"},
+        {"Theta above its range", {{"TxtTheta", "0.99"}}, theta, "TxtTheta"},
+        {"Theta emptied", {{"TxtTheta", ""}}, theta, "TxtTheta"},
+        {"Rho emptied", {{"TxtRho", ""}}, rho, "TxtRho"},
+        {"Rho below 0.05", {{"TxtRho", "0.04"}}, rho, "TxtRho"},
+        {"Rho above the optimum", {{"TxtRho", "0.2"}}, rho, "TxtRho"},
+        {"Rho left above a smaller optimum", {{"TxtRho", "0.15"}, {"TxtTheta", "0.8"}}, rho, "TxtRho"},
+        {"both", {{"TxtRho", ""}, {"TxtTheta", "abc"}}, theta, "TxtTheta"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        menu("mnuLPDA");
+        saisir(F, "TxtTheta", "0.9");
+        marcher({"BtnCalculer1", "BtnRetour1"});
+        ASSERT_EQ(texte(F, "TxtNbrElements"), " 15");
+        for (const auto& [nom, t] : k.saisies) saisir(F, nom, t);
+        saisir(F, "TxtFreqMax", "28");
+        messages.clear();
+        cliquer(F, "BtnCalculer1");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].texte, k.message);
+        EXPECT_EQ(fenetre(F)->focusWidget(), champ(F, k.focus));
+        EXPECT_EQ(texte(F, "TxtNbrElements"), " 15");
+        EXPECT_EQ(texte(F, "TxtLonBoom"), " 22.893");
+        EXPECT_EQ(visibles(), (std::set<QString>{"BtnCalculer1", "Text1", "Text2"}));
+
+        // Both typed in range again: the design follows what they show.
+        saisir(F, "TxtTheta", "0.9");
+        saisir(F, "TxtRho", "0.1");
+        messages.clear();
+        cliquer(F, "BtnCalculer1");
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(texte(F, "TxtNbrElements"), " 14");
+        EXPECT_EQ(texte(F, "TxtLonBoom"), " 22.386");
+    }
+}
+
+// "Rho Optimum" over a Rho the locked field could no longer be corrected
+// in writes the optimum of the Theta shown; over a Rho in range it changes
+// nothing until Theta does.
+TEST_F(Lpda1, RhoOptimumSurUnRhoInutilisable)
+{
+    for (const char* rho : {"", "0.2"}) {
+        SCOPED_TRACE(rho);
+        menu("mnuLPDA");
+        saisir(F, "TxtRho", rho);
+        cliquer(F, "OptRhoOpt");
+        EXPECT_EQ(texte(F, "TxtRho"), " 0.1434");
+        cliquer(F, "BtnCalculer1");
+        EXPECT_EQ(texte(F, "TxtLonBoom"), " 17.892");
+        EXPECT_EQ(texte(F, "TxtNbrElements"), " 9");
+    }
+    EXPECT_TRUE(messages.empty());
+
+    // With Theta out of range there is no optimum to take: Theta's message,
+    // and the optimum follows once Theta is in range.
+    cliquer(F, "OptRho");
+    saisir(F, "TxtTheta", "0.7");
+    cliquer(F, "OptRhoOpt");
+    EXPECT_EQ(texte(F, "TxtRho"), "");
+    marcher({"BtnRetour1", "BtnCalculer1"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, "Vous devez renseigner le Theta");
+    saisir(F, "TxtTheta", "0.9");
+    EXPECT_EQ(texte(F, "TxtRho"), " 0.1677");
+}
+
+// Step 2 reads Theta and Rho as they stand: out of range, it stops with the
+// same messages and keeps its results.
+TEST_F(Lpda1, UnThetaOuUnRhoHorsPlageArreteLEtape2)
+{
+    marcher({"BtnCalculer1", "BtnSuite1"});
+    saisir(F, "TxtRZero", "75");
+    const std::pair<const char*, const char*> cas[] = {
+        {"TxtTheta", "Vous devez renseigner le Theta"},
+        {"TxtRho", "Vous devez renseigner Rho"},
+    };
+    for (const auto& [nom, message] : cas) {
+        SCOPED_TRACE(nom);
+        const QString avant = texte(F, nom);
+        saisir(F, nom, "0.5");
+        messages.clear();
+        cliquer(F, "BtnCalculer2");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].texte, message);
+        EXPECT_EQ(fenetre(F)->focusWidget(), champ(F, nom));
+        EXPECT_EQ(texte(F, "TxtZ0"), " 211.8");
+        EXPECT_EQ(texte(F, "LblBalun"), "Balun 1/ 3");
+        EXPECT_EQ(visibles(), (std::set<QString>{"BtnCalculer2", "Text1", "Text2"}));
+        saisir(F, nom, avant);
+    }
+    messages.clear();
+    cliquer(F, "BtnCalculer2");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(texte(F, "TxtZ0"), " 89.35");
+    EXPECT_EQ(texte(F, "LblBalun"), "Balun 1/ 1.5");
 }
 
 TEST_F(Lpda1, Etape2)

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <string>
+
 #include "antennas/gamma.h"
 #include "appli.h"
 
@@ -194,20 +196,54 @@ TEST_F(GammaFenetre, ChaqueValeurRefuseeAUnSeulMessage)
         EXPECT_EQ(texte(W, c.champ), "") << c.champ;
         saisir(W, c.champ, avant);
     }
-    // Every stored value kept the last accepted one.
+    // Typed again, every field is in force again.
     messages.clear();
     calculer();
     EXPECT_EQ(resultats(), MonopoleParDefaut);
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(GammaFenetre, LesValeursRefuseesLaissentLesDernieresAcceptees)
+// A field emptied after its message holds no value: a press, even after
+// another input changed, computes nothing and shows that field's message
+// again; typed again, the field is in force again.
+TEST_F(GammaFenetre, UnChampVideApresSonMessageNeCalculePas)
 {
-    for (const char* nom : {"TxtFreq", "TxtR0", "TxtDE", "TxtDR", "TxtS"}) saisir(W, nom, "0");
-    EXPECT_EQ(messages.size(), 5u);
-    EXPECT_EQ(texte(W, "Label4"), "Entre-axes conseillé :  20");
-    calculer();
-    EXPECT_EQ(resultats(), MonopoleParDefaut);
+    const QStringList entraxe40 = {"1003.44", "139.79", "7.88"};
+    const struct {
+        const char *champ, *refuse, *message, *autre, *autreTexte;
+        QStringList ensuite;
+    } cas[] = {
+        {"TxtFreq", "0", "La valeur de frequence doit être positive et supérieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtRA", "", "La résistance doit être positive et supérieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtXa", "", "La réactance doit être négative et inférieure à zéro", "TxtS", "40", entraxe40},
+        // A lone minus sign stands without a message, but is no reactance.
+        {"TxtXa", "-", "La réactance doit être négative et inférieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtR0", "abc", "L'impédance doit être positive et supérieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtDE", "0", "Le diamètre extérieur doit être positif et supérieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtDR", "-5", "Le diamètre extérieur doit être positif et supérieure à zéro", "TxtS", "40", entraxe40},
+        {"TxtS", "0", "L'entre-axes doit être positif et supérieur à zéro", "TxtDR", "8",
+         {"1003.44", "253.52", "7.63"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.refuse);
+        menu(QStringLiteral("mnuGammaMatch"));
+        calculer();
+        ASSERT_EQ(resultats(), MonopoleParDefaut);
+        const QString avant = texte(W, c.champ);
+        saisir(W, c.champ, c.refuse);
+        saisir(W, c.autre, c.autreTexte);
+        messages.clear();
+        calculer();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].texte, QString::fromUtf8(c.message));
+        EXPECT_EQ(resultats(), MonopoleParDefaut);
+
+        messages.clear();
+        saisir(W, c.champ, avant);
+        calculer();
+        EXPECT_EQ(resultats(), c.ensuite);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 TEST_F(GammaFenetre, UnSigneMoinsSeulEstAccepteEnReactance)
@@ -231,8 +267,11 @@ TEST_F(GammaFenetre, ViderLaFrequenceMontreLeMessageUneFois)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].texte, "La valeur de frequence doit être positive et supérieure à zéro");
     EXPECT_EQ(texte(W, "TxtFreq"), "");
+    // The press answers with the message again and computes nothing.
     calculer();
-    EXPECT_EQ(resultats(), MonopoleParDefaut);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].texte, messages[0].texte);
+    EXPECT_EQ(resultats(), QStringList({"", "", ""}));
 }
 
 TEST_F(GammaFenetre, CalculerSansSolutionGardeLesResultats)

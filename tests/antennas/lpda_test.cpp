@@ -180,6 +180,9 @@ TEST(Lpda, ErreursDeLEtape2)
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 150, -0.2, n, e1.cotAlpha).erreur, Erreur::DiametreElementNul);
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 0, 0.2, n, e1.cotAlpha).erreur, Erreur::RZeroNul);
     EXPECT_EQ(CalculEtape2(10, 0.8, 0.1, 150, 0.2, 0, e1.cotAlpha).erreur, Erreur::CalculImpossible);
+    // Theta or Rho gone out of range since step 1 reaches step 2 as 0.
+    EXPECT_EQ(CalculEtape2(10, 0, 0.1, 150, 0.2, n, e1.cotAlpha).erreur, Erreur::ThetaManquant);
+    EXPECT_EQ(CalculEtape2(10, 0.8, 0, 150, 0.2, n, e1.cotAlpha).erreur, Erreur::RhoManquant);
 
     // A diameter that makes ln q exactly 2.25 gives Za = 0 and an infinite Z0.
     const double dernier = CalculEtape2(10, 0.8, 0.1, 150, 0.2, n, e1.cotAlpha).elements.longueur.back();
