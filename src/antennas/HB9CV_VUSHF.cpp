@@ -55,17 +55,16 @@ void HB9CV_VUSHF::TxtFreq_Change()
 
 void HB9CV_VUSHF::TxtCoeff_Change()
 {
-    // Kept whatever it is: a coefficient out of range computes nothing now
-    // but serves the next frequency change.
     m_coefficient = LectureSouple(m_TxtCoeff->text());
-    if (m_coefficient >= 400 && m_coefficient <= 700) Calculer();
+    Calculer();
 }
 
 void HB9CV_VUSHF::Calculer()
 {
-    // No usable frequency, or a coefficient of 0 or below (an empty field
-    // included): nothing to compute, the last results stay.
-    if (!m_lambda) return;
+    // No usable frequency, or a coefficient outside the 400 to 700 its
+    // caption names (an empty field included), whichever change asks:
+    // nothing to compute, the last results stay.
+    if (!m_lambda || !(m_coefficient >= 400 && m_coefficient <= 700)) return;
     const std::optional<CotesHB9CV_VUSHF> c = CalculHB9CV_VUSHF(m_lambda->metres, m_coefficient);
     if (!c) return;
     m_TxtDiam->setText(c->diametre);

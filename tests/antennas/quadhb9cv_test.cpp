@@ -239,12 +239,20 @@ TEST_F(HB9CV_VUSHFFenetre, OuvertureA1280MHz)
     EXPECT_TRUE(champ(VU, "TxtL16_2")->isReadOnly());
 }
 
-TEST_F(HB9CV_VUSHFFenetre, UnCoefficientHorsPlageSertAuChangementDeFrequenceSuivant)
+// A coefficient outside 400 to 700 computes nothing, also when the
+// frequency changes next: no diameter comes from a coefficient the field's
+// caption rules out.
+TEST_F(HB9CV_VUSHFFenetre, UnCoefficientHorsPlageNeSertPasAuChangementDeFrequenceSuivant)
 {
-    saisir(VU, "TxtCoeff", "350");
-    EXPECT_EQ(resultats(), VUParDefaut);
-    saisir(VU, "TxtFreq", "1280.0");
-    EXPECT_EQ(texte(VU, "TxtDiam"), "0.669");
+    for (const char* coefficient : {"350", "701", "abc", ""}) {
+        saisir(VU, "TxtCoeff", coefficient);
+        EXPECT_EQ(resultats(), VUParDefaut) << coefficient;
+        saisir(VU, "TxtFreq", "1280.0");
+        EXPECT_EQ(resultats(), VUParDefaut) << coefficient;
+        saisir(VU, "TxtFreq", "1280");
+    }
+    saisir(VU, "TxtCoeff", "700");
+    EXPECT_EQ(texte(VU, "TxtDiam"), "0.334");
     saisir(VU, "TxtCoeff", "500");
     saisir(VU, "TxtFreq", "144.3");
     EXPECT_EQ(resultats(), QStringList({"2.079", "4.158", "0.956", "0.129", "0.259", "1.039", "0.129"}));
