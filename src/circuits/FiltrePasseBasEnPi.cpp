@@ -129,6 +129,10 @@ void centrer(QLineEdit* c) { c->setAlignment(Qt::AlignCenter); }
 
 bool estFini(double x) { return std::isfinite(x); }
 
+// R and r are stored only from a text that reads as a number: while their
+// field shows anything else, the stored value is not the one shown.
+bool lisible(const QLineEdit* c) { return LectureStricte(c->text()).has_value(); }
+
 } // namespace
 
 FiltrePasseBasEnPi::FiltrePasseBasEnPi() : Feuille(Nom)
@@ -265,7 +269,7 @@ void FiltrePasseBasEnPi::TxtRin_Change()
     const std::optional<double> R = LectureStricte(TxtRin->text());
     if (!R) return;
     m_R = *R;
-    if (m_R > m_r && !TxtRout->text().isEmpty()) nouvellesBases();
+    if (m_R > m_r && lisible(TxtRout)) nouvellesBases();
 }
 
 void FiltrePasseBasEnPi::TxtRout_Change()
@@ -273,7 +277,7 @@ void FiltrePasseBasEnPi::TxtRout_Change()
     const std::optional<double> r = LectureStricte(TxtRout->text());
     if (!r) return;
     m_r = *r;
-    if (m_R > m_r && !TxtRin->text().isEmpty()) nouvellesBases();
+    if (m_R > m_r && lisible(TxtRin)) nouvellesBases();
 }
 
 void FiltrePasseBasEnPi::nouvellesBases()
@@ -415,8 +419,9 @@ FiltrePasseBasEnPi::Issue FiltrePasseBasEnPi::Recalculer(Mode mode)
 FiltrePasseBasEnPi::Issue FiltrePasseBasEnPi::corps(Mode mode)
 {
     masquerResultats();
-    if (TxtFreq->text().isEmpty() || TxtRin->text().isEmpty() || TxtRout->text().isEmpty()
-        || Qscroll->Value() == 0)
+    // An R or r that is not a number stops as an empty one does, rather
+    // than letting the value of an earlier text design the network.
+    if (TxtFreq->text().isEmpty() || !lisible(TxtRin) || !lisible(TxtRout) || Qscroll->Value() == 0)
         return Issue::Arrete;
     if (mode == Mode::Calculer && !(m_R > m_r)) {
         afficherEnAttente();

@@ -412,3 +412,86 @@ TEST_F(FiltreEnPi, BarresDeplaceesSansRSuperieurAr)
         sansNanNiInf();
     }
 }
+
+// An R or r that is not a number stops every recomputation as an empty one
+// does: the frequency, the scroll bars and the list used to design the
+// network from the value of the last number typed there.
+TEST_F(FiltreEnPi, RourIllisibleArreteLeCalculCommeVide)
+{
+    struct Cas {
+        const char* champ;
+        const char* illisible;
+        const char* valide;
+    };
+    const Cas cas[] = {
+        {"TxtRin", "abc", "200"},
+        {"TxtRin", "", "200"},
+        {"TxtRin", "  ", "200"},
+        {"TxtRout", "abc", "50"},
+        {"TxtRout", "5O", "50"},
+    };
+    const auto composants = [this] {
+        return QStringList({texte(Fen, "LblC1"), texte(Fen, "TxtC1"), texte(Fen, "LblL1"), texte(Fen, "TxtL1"),
+                            texte(Fen, "LblC2"), texte(Fen, "TxtC2")});
+    };
+    for (const Cas& c : cas) {
+        const QString quoi = QString("%1 «%2»").arg(c.champ, c.illisible);
+        ouvrir();
+        messages.clear();
+        const auto resteSur = [&](const QStringList& avant, const char* apres) {
+            EXPECT_EQ(composants(), avant) << quoi.toStdString() << ", " << apres;
+            EXPECT_EQ(schema(), "") << quoi.toStdString() << ", " << apres;
+            EXPECT_FALSE(visible("TxtXa")) << quoi.toStdString() << ", " << apres;
+            EXPECT_FALSE(visible("TxtX1")) << quoi.toStdString() << ", " << apres;
+            EXPECT_EQ(texte(Fen, "TxtQc"), "") << quoi.toStdString() << ", " << apres;
+            EXPECT_EQ(texte(Fen, "TxtN"), "100") << quoi.toStdString() << ", " << apres;
+        };
+
+        saisir(Fen, c.champ, c.illisible);
+        saisir(Fen, "TxtFreq", "4.0315");
+        resteSur({"C1 pF", "376.092", "L1 µH", "3.777", "C2 pF", "6.806"}, "fréquence");
+        saisir(Fen, c.champ, c.valide);
+        EXPECT_EQ(schema(), "ConvPi") << quoi.toStdString();
+        const QStringList a4MHz = {"C1 pF", "341.902", "L1 µH", "3.434", "C2 pF", "6.187"};
+        EXPECT_EQ(composants(), a4MHz) << quoi.toStdString();
+
+        saisir(Fen, c.champ, c.illisible);
+        deplacer("Qscroll", 50);
+        resteSur(a4MHz, "Q");
+        deplacer("Pscroll", 3000);
+        resteSur(a4MHz, "P");
+        choisirType(1);
+        resteSur(a4MHz, "liste");
+        // Only the type question: no "R doit être..." for a missing value.
+        EXPECT_EQ(messages.size(), 1u) << quoi.toStdString();
+
+        // The value typed again designs the T at the Q chosen meanwhile.
+        saisir(Fen, c.champ, c.valide);
+        EXPECT_EQ(schema(), "ConvT") << quoi.toStdString();
+        EXPECT_EQ(texte(Fen, "TxtQ"), "5") << quoi.toStdString();
+        EXPECT_EQ(texte(Fen, "LblP"), "P :  130.54") << quoi.toStdString();
+        sansNanNiInf();
+    }
+}
+
+// R typed while r shows no number (or the reverse) leaves N, T, Pm and Qm,
+// which they would compute from the r of an earlier text, as they are.
+TEST_F(FiltreEnPi, LAutreResistanceIllisibleNeDonneNiNniT)
+{
+    ouvrir();
+    saisir(Fen, "TxtRout", "abc");
+    saisir(Fen, "TxtRin", "300");
+    EXPECT_EQ(texte(Fen, "TxtN"), "100");
+    EXPECT_EQ(texte(Fen, "TxtT"), "4");
+    EXPECT_EQ(texte(Fen, "TxtC1"), "376.092");
+    saisir(Fen, "TxtRout", "50");
+    EXPECT_EQ(texte(Fen, "TxtT"), "6");
+    EXPECT_EQ(schema(), "ConvPi");
+
+    saisir(Fen, "TxtRin", "abc");
+    saisir(Fen, "TxtRout", "20");
+    EXPECT_EQ(texte(Fen, "TxtT"), "6");
+    saisir(Fen, "TxtRin", "300");
+    EXPECT_EQ(texte(Fen, "TxtT"), "15");
+    EXPECT_EQ(schema(), "ConvPi");
+}
