@@ -118,14 +118,9 @@ void PDResitancesParalleles::Init()
 
 void PDResitancesParalleles::lire(const QLineEdit* champ, double& valeur)
 {
-    if (champ->text().isEmpty()) {
-        valeur = 0;
-        return;
-    }
     const std::optional<double> v = LectureStricte(champ->text());
-    if (!v) return;
-    valeur = *v;
-    Calculer();
+    valeur = v.value_or(0);
+    if (v) Calculer();
 }
 
 void PDResitancesParalleles::TxtAlim_Change()

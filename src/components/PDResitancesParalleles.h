@@ -25,9 +25,9 @@ private:
     void TxtPot_Change();
     void VScrollPot_Change();
     void Calculer();
-    // Reads a field strictly into `valeur` and recomputes; an empty field
-    // sets it to 0 and recomputes nothing, a text that is not a number
-    // leaves it as it was.
+    // Reads a field strictly into `valeur` and recomputes. An empty field,
+    // or a text that is not a number, sets it to 0 and recomputes nothing:
+    // no later change may compute from a value the field no longer shows.
     void lire(const QLineEdit* champ, double& valeur);
 
     QLineEdit* m_TxtAlim = nullptr;
@@ -43,6 +43,7 @@ private:
     ChampMasque* m_MebUs = nullptr;
     ChampMasque* m_MebIc = nullptr;
 
+    // 0 while its field shows nothing usable, which Calculer refuses.
     double m_Ualim = 0; // volts
     double m_R1 = 0;    // ohms, as R2, Rc and Pot
     double m_R2 = 0;

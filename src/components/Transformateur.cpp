@@ -190,23 +190,32 @@ void Transformateur::TxtIsec_Change(int) { LigneModifiee(); }
 
 void Transformateur::LigneModifiee()
 {
+    // A row with one of its two values missing, or a power too large to be
+    // written, has no power on screen to count: the total and the design
+    // wait for it, rather than count the power it had before.
+    bool lignesCompletes = true;
     for (int i = 0; i < m_N; ++i) {
         Enroulement& l = m_lignes[i];
         m_U[i] = LectureSouple(l.TxtUSec->text());
         m_I[i] = LectureSouple(l.TxtIsec->text());
-        if (m_U[i] != 0 && m_I[i] != 0) {
-            const double p = m_U[i] * m_I[i];
-            // Too large to be written: the row keeps what it showed.
-            if (!std::isfinite(Tronque(p, 2))) continue;
-            m_Papp[i] = p;
-            l.TxtPap->setText(FormatGeneral(Tronque(p, 2)));
-        } else if (m_U[i] == 0 && m_I[i] == 0) {
+        if (m_U[i] == 0 && m_I[i] == 0) {
             // The row emptied: its power goes with it.
             m_Papp[i] = 0;
             l.TxtPap->setText(QString());
+            continue;
         }
-        // Only one of them missing: the row keeps its power while it is
-        // being retyped.
+        const double p = m_U[i] * m_I[i];
+        if (m_U[i] == 0 || m_I[i] == 0 || !std::isfinite(Tronque(p, 2))) {
+            // The row keeps what it showed while it is being retyped.
+            lignesCompletes = false;
+            continue;
+        }
+        m_Papp[i] = p;
+        l.TxtPap->setText(FormatGeneral(Tronque(p, 2)));
+    }
+    if (!lignesCompletes) {
+        m_P1.reset();
+        return;
     }
     PuissApparente();
     // Turns and wires depend on every row's voltage and on the total: a
@@ -216,10 +225,11 @@ void Transformateur::LigneModifiee()
 
 void Transformateur::effacerPuissances()
 {
-    // Only the texts go: the core of the last design can still be
-    // recomputed for another lamination from the primary power it had.
+    // No total on screen, so no primary power for a core: the last design
+    // stays as it is until the rows give a new one.
     m_TxtPuissApp->setText(QString());
     m_TxtPuisPrim->setText(QString());
+    m_P1.reset();
 }
 
 void Transformateur::PuissApparente()
@@ -231,10 +241,13 @@ void Transformateur::PuissApparente()
         return;
     }
     const auto p = transfo::PuissancesTransfo(lignes);
-    if (!p) return;
+    if (!p) {
+        m_P1.reset();
+        return;
+    }
     m_P1 = p->primaire;
     m_TxtPuissApp->setText(FormatGeneral(p->totale));
-    m_TxtPuisPrim->setText(FormatGeneral(Tronque(m_P1, 2)));
+    m_TxtPuisPrim->setText(FormatGeneral(Tronque(p->primaire, 2)));
     Colorer(m_LstTole, QPalette::Base, FondListe);
 }
 
@@ -246,7 +259,8 @@ void Transformateur::CalculTransfo()
     if (!tole) return;
     m_TxtPertes->setText(tole->pertes);
     m_B = 1.0;
-    const auto noyau = transfo::CalculNoyau(m_P1, tole->coefficient, m_B);
+    if (!m_P1) return;
+    const auto noyau = transfo::CalculNoyau(*m_P1, tole->coefficient, m_B);
     if (!noyau) return;
     m_TxtSec->setText(FormatGeneral(Tronque(noyau->sectionBrute, 2)));
     m_TxtSecBrute->setText(FormatGeneral(Tronque(noyau->sectionCorrigee, 2)));
@@ -262,7 +276,7 @@ void Transformateur::CalculTransfo()
                                                     m_Papp[i]);
         l.TxtDiamFil->setText(texteTronque(d, 3));
     }
-    m_TxtDiamFilPrim->setText(texteTronque(transfo::DiametreEnroulement(m_P1, transfo::TensionPrimaire, m_P1), 3));
+    m_TxtDiamFilPrim->setText(texteTronque(transfo::DiametreEnroulement(*m_P1, transfo::TensionPrimaire, *m_P1), 3));
 }
 
 void Transformateur::BtnReset_Click()

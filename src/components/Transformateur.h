@@ -4,6 +4,7 @@
 // turns, wires), as a click on a lamination quality does.
 
 #include <array>
+#include <optional>
 
 #include "common/feuille.h"
 #include "components/transfo.h"
@@ -30,8 +31,8 @@ private:
     void LigneModifiee();
     void PuissApparente();
     void LstTole_Click();
-    // Core, turns and wires from the last primary power, for the lamination
-    // quality selected.
+    // Core, turns and wires from the primary power of the rows shown, for
+    // the lamination quality selected; nothing while the rows give none.
     void CalculTransfo();
     void BtnReset_Click();
 
@@ -72,6 +73,9 @@ private:
     std::array<double, Lignes> m_I{};
     // Apparent power of each row, as long as the row shows it.
     std::array<double, Lignes> m_Papp{};
-    double m_P1 = 0; // VA drawn by the primary, as last computed
+    // VA drawn by the primary of the rows shown; nothing while they give no
+    // total (no power, a row half typed), so that no design comes from rows
+    // that are gone.
+    std::optional<double> m_P1;
     double m_B = 0;  // T
 };

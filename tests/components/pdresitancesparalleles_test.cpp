@@ -146,26 +146,53 @@ TEST_F(Diviseur, AlimentationVideeDevientZero)
     EXPECT_EQ(t("TxtRAlim"), "609.83");
 }
 
-TEST_F(Diviseur, ChampVideOuIllisible)
+// A field that shows no usable value (emptied, or not a number) stops the
+// computation whatever starts it, the wiper or another field: the results
+// stay until the field shows a number again, and never come from a value
+// it showed before.
+TEST_F(Diviseur, ChampVideOuIllisibleArreteLeCalcul)
 {
-    const QStringList avant = resultats();
-    // Emptied: the value is 0 and nothing is computed until it comes back.
-    s("TxtR1", "");
-    EXPECT_EQ(resultats(), avant);
-    curseur()->setValue(50);
-    EXPECT_EQ(resultats(), avant);
-    s("TxtR1", "100");
-    EXPECT_EQ(t("TxtRAlim"), "609.83");
-
-    // Not a number: the previous value stays, and serves the next change.
-    for (const char* texte : {"12,5", "1.5 k", "-", "abc", "1e999"}) {
-        s("TxtR1", texte);
-        EXPECT_EQ(t("TxtRAlim"), "609.83") << texte;
+    const QStringList enHaut = resultats();
+    const QStringList auMilieu = {"50", "609.83", "9.83", "2.263E-02", "2.226E-01", "2.226E-02"};
+    for (const char* nom : {"TxtAlim", "TxtR1", "TxtPot", "TxtR2", "TxtRc"}) {
+        const QString valeur = t(nom);
+        for (const char* texte : {"", "12V", "abc", "12,5", "-", "1e999"}) {
+            s(nom, texte);
+            EXPECT_EQ(resultats(), enHaut) << nom << " " << texte;
+            curseur()->setValue(50);
+            EXPECT_EQ(resultats(), enHaut) << "wiper moved, " << nom << " " << texte;
+            s(nom, valeur);
+            EXPECT_EQ(resultats(), auMilieu) << nom << " " << texte;
+            curseur()->setValue(100);
+        }
     }
-    curseur()->setValue(100);
-    EXPECT_EQ(t("TxtRAlim"), "109.9");
+    // Blanks around a number are no fault.
     s("TxtR1", " 200 ");
     EXPECT_EQ(t("TxtRAlim"), "209.9");
+}
+
+// The same through another field: a supply of 12 V retyped "12V", then R1
+// changed, computes nothing with the 12 V no field shows any more.
+TEST_F(Diviseur, UnAutreChampNeCalculePasAvecLAncienneValeur)
+{
+    s("TxtAlim", "12");
+    const QStringList a12Volts = resultats();
+    EXPECT_EQ(a12Volts, QStringList({"100", "109.9", "9.9", "1.092E-01", "1.082E+00", "1.082E-01"}));
+    s("TxtAlim", "12V");
+    s("TxtR1", "110");
+    EXPECT_EQ(resultats(), a12Volts);
+    s("TxtAlim", "12");
+    const QStringList r1a110 = resultats();
+    EXPECT_EQ(r1a110, QStringList({"100", "119.9", "9.9", "1.001E-01", "9.917E-01", "9.917E-02"}));
+
+    // R2 not a number, then the load and the wiper changed.
+    s("TxtR2", "abc");
+    s("TxtRc", "20");
+    curseur()->setValue(50);
+    EXPECT_EQ(resultats(), r1a110);
+    s("TxtR2", "100");
+    EXPECT_EQ(t("TxtPPot"), "50");
+    EXPECT_EQ(t("TxtPotR2Rc"), "19.35"); // Rc = 20 in parallel with 600
 }
 
 TEST_F(Diviseur, DenominateurNulGardeLesResultats)

@@ -163,6 +163,12 @@ TEST_F(Transfo, MoinsDEnroulementsVideLesLignesEtLesPuissances)
         EXPECT_EQ(t(nom, 0), "") << nom;
     EXPECT_EQ(t("TxtPuissApp"), "");
     EXPECT_EQ(t("TxtPuisPrim"), "");
+    // Nor does the list design anything from the rows that were there: row 0
+    // gets no turns for the 18 V it no longer shows.
+    QStringList attendu = noyau();
+    attendu[0] = "0.6 W/Kg";
+    clicTole(2);
+    EXPECT_EQ(noyau(), attendu);
 
     s("TxtUSec", 0, "18");
     EXPECT_EQ(t("TxtPuissApp"), "");
@@ -198,7 +204,7 @@ TEST_F(Transfo, NombreDEnroulementsTenuDeZeroAQuatre)
     EXPECT_EQ(t("TxtSpiresPrimaire"), "975.9");
 }
 
-TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
+TEST_F(Transfo, ResetVideLesLignesEtLaListeNeCalculePlusRien)
 {
     cliquer(Fen, "BtnReset");
     EXPECT_EQ(t("TxtNbreEnrSec"), "");
@@ -209,13 +215,12 @@ TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
     EXPECT_EQ(fond("LstTole"), CouleurVB(0xFFFF00));
     EXPECT_EQ(fond("TxtSec"), CouleurVB(0xFFFF00));
 
-    // The list still knows the primary power last computed (198.82 VA).
+    // No rows, no primary power: a quality gives its loss text, and no core
+    // from the power the rows had before.
+    QStringList attendu = noyau();
+    attendu[0] = "0.6 W/Kg";
     clicTole(2);
-    EXPECT_EQ(t("TxtPertes"), "0.6 W/Kg");
-    EXPECT_EQ(t("TxtSecBrute"), "12.4");
-    EXPECT_EQ(t("Txta"), "1.76");
-    EXPECT_EQ(t("TxtSpiresPrimaire"), "798.6");
-    EXPECT_EQ(t("TxtDiamFilPrim"), "0.619");
+    EXPECT_EQ(noyau(), attendu);
     EXPECT_EQ(t("TxtPuisPrim"), "");
 
     // The earlier powers are gone: only the new row counts.
@@ -231,24 +236,52 @@ TEST_F(Transfo, ResetVideLesLignesLaListeRecalculeLeDernierNoyau)
     EXPECT_EQ(t("TxtSpires", 1), "119.8"); // below 25 VA: no copper allowance
     EXPECT_EQ(t("TxtDiamFil", 1), "0.564");
 
-    // A voltage without a current: turns, and a wire for no current.
+    // A voltage without a current: no design until the row is whole.
+    const QStringList uneLigne = noyau();
     s("TxtUSec", 0, "6");
     clicTole(1);
-    EXPECT_EQ(t("TxtSpires", 0), "59.9");
-    EXPECT_EQ(t("TxtDiamFil", 0), "0");
+    EXPECT_EQ(noyau(), uneLigne);
+    EXPECT_EQ(t("TxtPuissApp"), "12");
+    s("TxtIsec", 0, "0.5");
+    EXPECT_EQ(t("TxtPuissApp"), "15");
+    EXPECT_EQ(t("TxtSpires", 0), "54.3");
+    EXPECT_EQ(t("TxtDiamFil", 0), "0.398"); // 0.5 A at 4 A/mm²
 }
 
-TEST_F(Transfo, UneLigneSansTensionNaNiSpiresNiFil)
+// A row with one of its values missing or unreadable, or a power too large
+// to be written, shows no power the total could count. Neither another row
+// nor the list then computes a total or a design from the power it had; it
+// keeps what it showed until it is whole again.
+TEST_F(Transfo, UneLigneIncompleteArreteLeTotalEtLeNoyau)
 {
-    s("TxtUSec", 1, "");
-    EXPECT_EQ(t("TxtPap", 1), "90"); // the current is still there
-    EXPECT_EQ(t("TxtSpires", 1), "");
-    EXPECT_EQ(t("TxtDiamFil", 1), "");
-    clicTole(1);
-    EXPECT_EQ(t("TxtSpires", 0), "55.4");
-    EXPECT_EQ(t("TxtDiamFil", 0), "1.348");
-    EXPECT_EQ(t("TxtSpires", 1), "");
-    EXPECT_EQ(t("TxtDiamFil", 1), "");
+    const QStringList depart = noyau();
+    QStringList qualite2 = depart;
+    qualite2[0] = "0.6 W/Kg";
+    struct Cas { const char* u; const char* i; };
+    const Cas cas[] = {{"", "5"}, {"18", ""}, {"18", "abc"}, {"0", "5"}, {"1e308", "1e308"}};
+    for (const Cas& c : cas) {
+        s("TxtUSec", 1, c.u);
+        s("TxtIsec", 1, c.i);
+        EXPECT_EQ(t("TxtPap", 1), "90") << c.u << " " << c.i;
+        s("TxtIsec", 0, "2");
+        EXPECT_EQ(t("TxtPap", 0), "36"); // a row of its own computes
+        clicTole(2);
+        EXPECT_EQ(t("TxtPuissApp"), "180") << c.u << " " << c.i;
+        EXPECT_EQ(t("TxtPuisPrim"), "198.82") << c.u << " " << c.i;
+        EXPECT_EQ(noyau(), qualite2) << c.u << " " << c.i;
+
+        s("TxtUSec", 1, "24");
+        s("TxtIsec", 1, "5");
+        EXPECT_EQ(t("TxtPuissApp"), "156") << c.u << " " << c.i;
+        EXPECT_EQ(t("TxtPuisPrim"), "172.61");
+        EXPECT_EQ(noyau(), QStringList({"0.6 W/Kg", "14.45", "11.56", "1.7", "857.1", "0.577", "74.7", "0.797",
+                                        "99.6", "1.456", "", "", "", ""}));
+
+        s("TxtIsec", 0, "5");
+        s("TxtUSec", 1, "18");
+        clicTole(0);
+        ASSERT_EQ(noyau(), depart);
+    }
 }
 
 TEST_F(Transfo, PuissanceNegativeOuNulleSansNoyau)
