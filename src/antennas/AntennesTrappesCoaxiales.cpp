@@ -249,26 +249,18 @@ void AntennesTrappesCoaxiales::Calculer()
     if (!moi) return; // gone: nothing of it may be touched
     m_enCours = false;
     if (bilan.fin == FinTrappe::Interrompu) return;
-    // The user may have typed into a field or picked a cable while the
-    // passes ran: what they found then belongs to values that no field
-    // shows any more, and is not shown.
-    const bool inchangees = lus() == lusAuDepart;
-    if (unPas && inchangees) montrer();
-
-    switch (inchangees ? bilan.fin : FinTrappe::Invalide) {
-    case FinTrappe::Interrompu:
-        return;
-    case FinTrappe::Invalide:
-        // Diverged, or computed for other inputs: the previous results
-        // stand, the reactances with them.
+    // Diverged, or computed for values that no field shows any more (the
+    // user typed into a field or picked a cable while the passes ran): the
+    // previous results stand, the reactances with them.
+    if (bilan.fin == FinTrappe::Invalide || lus() != lusAuDepart) {
         TxtReactanceInductive->setText(xlAvant);
         TxtReactanceCapacitive->setText(xcAvant);
         return;
-    case FinTrappe::Limite:
+    }
+    if (unPas) montrer();
+    if (bilan.fin == FinTrappe::Limite) {
         MsgBox(bilan.message, Boutons::Ok);
         return;
-    case FinTrappe::Converge:
-        break;
     }
     const SortiesTrappe& s = bilan.sorties;
     TxtInductance->setText(s.inductance);

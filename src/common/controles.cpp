@@ -265,6 +265,9 @@ QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio)
     return dessin;
 }
 
+namespace {
+// The picture's own size, from its view box, read once a picture; empty
+// when it cannot be read.
 QSizeF TailleNaturelle(const QString& ressource)
 {
     static QHash<QString, QSizeF> tailles;
@@ -275,6 +278,7 @@ QSizeF TailleNaturelle(const QString& ressource)
     }
     return *it;
 }
+} // namespace
 
 QRect PlaceDuDessin(const QString& ressource, QSize pixels)
 {

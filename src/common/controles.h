@@ -142,8 +142,6 @@ private:
 QPixmap Dessin(const QString& ressource, QSize pixels, qreal ratio);
 // The same, kept in the pixmap cache.
 QPixmap DessinDe(const QString& ressource, QSize pixels, qreal ratio);
-// The picture's own size, from its view box; empty when it cannot be read.
-QSizeF TailleNaturelle(const QString& ressource);
 // Where the picture goes inside an area of that many pixels: the largest
 // rectangle of its proportions, centred.
 QRect PlaceDuDessin(const QString& ressource, QSize pixels);
